@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "native/platform/platform.h"
+#include "native/platform/responder.h"
+#include "native/platform/url.h"
+#include "native/platform/web_authentication_session.h"
+#include "native/platform/web_view.h"
+
+namespace vivi {
+
+// The application's one window. Its whole content is the main web view; it
+// answers every web view the application makes as navigation and
+// user-interface delegate, is the target of the page actions of the menu,
+// and anchors the sign-in sheet.
+class MainWindow final : public platform::NavigationDelegate,
+                         public platform::UIDelegate,
+                         public platform::WebAuthenticationPresentationContextProviding,
+                         public platform::Responder,
+                         public std::enable_shared_from_this<MainWindow> {
+ public:
+  // initWithContentRect:styleMask:backing:defer:
+  MainWindow(platform::Platform& platform, const platform::Rect& contentRect,
+             platform::StyleMask styleMask, platform::BackingStoreType backing, bool defer);
+  ~MainWindow() override;
+
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  // Set-up once the window has been made: window, web view, first load, menu.
+  void awakeFromNib();
+
+  // The desktop entry page, loaded at start, for the exit page and by Home.
+  static const platform::Url& home();
+  // The games page, for a desktop entry page that is missing.
+  static const platform::Url& fallbackHome();
+
+  // Whether an address may be shown inside the window.
+  static bool stays(const platform::Url& url);
+  // Whether an address is the sign-in start address.
+  static bool isSignInStart(const platform::Url& url);
+  // Whether an address is the exit page.
+  static bool isExitPage(const platform::Url& url);
+
+  void decidePolicyForNavigationAction(const std::shared_ptr<platform::WebView>& webView,
+                                       const platform::NavigationAction& navigationAction,
+                                       platform::NavigationActionDecisionHandler decisionHandler) override;
+  std::shared_ptr<platform::WebView> createWebViewWithConfiguration(
+      const std::shared_ptr<platform::WebView>& webView,
+      const std::shared_ptr<platform::WebViewConfiguration>& configuration,
+      const platform::NavigationAction& navigationAction,
+      const platform::WindowFeatures& windowFeatures) override;
+  void webViewDidClose(const std::shared_ptr<platform::WebView>& webView) override;
+
+  platform::Window& presentationAnchorForWebAuthenticationSession(
+      platform::WebAuthenticationSession& session) override;
+
+  // A message that nothing handled; a key press ends here without a beep.
+  void noResponderFor(const platform::Selector& selector);
+
+  void reloadPage();
+  void goBackPage();
+  void goForwardPage();
+  void goHomePage();
+  void openPreview();
+
+  bool tryToPerform(const platform::Selector& action) override;
+
+  // The window as the platform shows it.
+  platform::Window& window() { return *window_; }
+
+ private:
+  friend struct MainWindowInspector;
+  friend struct SignInCompletion;
+
+  void routeFromPopup(const platform::Url& url);
+  void startSystemLogin(const platform::Url& url);
+  void installMenu();
+
+  platform::Platform& platform_;
+  std::unique_ptr<platform::Window> window_;
+
+  std::shared_ptr<platform::WebView> web;
+  std::vector<std::shared_ptr<platform::WebView>> popups;
+  std::shared_ptr<platform::WebAuthenticationSession> authSession;
+};
+
+}  // namespace vivi
