@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <webkit2/webkit2.h>
+
+namespace vivi::gtk {
+
+// Stops a main-frame navigation that the window would refuse before its
+// request leaves the machine, so the window can decide it for the main frame.
+// The engine's own navigation question does not say which frame a navigation
+// is for; the guard tells them apart inside the web process.
+
+// Call once on the context, before any web view is made in it.
+void installMainFrameGuard(WebKitWebContext* context);
+
+// Settings every guarded web view needs.
+void prepareGuardedSettings(WebKitSettings* settings);
+
+// For a failed main-frame load that the guard stopped: the address the page
+// was sent to. None for any other failure.
+std::optional<std::string> refusedMainFrameTarget(const char* failingUri);
+
+}  // namespace vivi::gtk
