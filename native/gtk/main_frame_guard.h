@@ -12,7 +12,10 @@ namespace vivi::gtk {
 // The engine's own navigation question does not say which frame a navigation
 // is for; the guard tells them apart inside the web process.
 
-// Call once on the context, before any web view is made in it.
+// Call once on the context, before any web view is made in it. Every web view
+// of that context is guarded, so a web view that must show refused addresses
+// in its main frame (the sign-in sheet) needs a context of its own, which can
+// share the website data manager of the guarded one.
 void installMainFrameGuard(WebKitWebContext* context);
 
 // Settings every guarded web view needs.

@@ -1,0 +1,89 @@
+#include "native/gtk/extension/main_frame_request.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "native/gtk/extension/refusal_address.h"
+#include "native/product_domain.h"
+
+namespace vivi::gtk {
+namespace {
+
+std::string product(const std::string& rest) { return "https://" + std::string(kProductDomain) + rest; }
+std::string api(const std::string& rest) { return "https://api." + std::string(kProductDomain) + rest; }
+
+struct FrameCase {
+  const char* name;
+  std::string uri;
+  std::string pageUri;
+  std::optional<std::string> redirectedFrom;
+  bool mainFrame;
+};
+
+class MainFrameRequest : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(MainFrameRequest, IsToldFromThePageAddress) {
+  const FrameCase& c = GetParam();
+  std::optional<std::string_view> from;
+  if (c.redirectedFrom) from = *c.redirectedFrom;
+  EXPECT_EQ(isMainFrameRequest({c.uri, c.pageUri, from}), c.mainFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, MainFrameRequest,
+    ::testing::Values(
+        FrameCase{"PageAddressIsMain", "https://outside.example/a", "https://outside.example/a", std::nullopt, true},
+        FrameCase{"OtherAddressIsNot", "https://outside.example/a", product("/home"), std::nullopt, false},
+        FrameCase{"FragmentCounts", "https://outside.example/a#f", "https://outside.example/a", std::nullopt, false},
+        FrameCase{"RedirectFromPageIsMain", "https://outside.example/b", product("/go"), product("/go"), true},
+        FrameCase{"RedirectFromElsewhereIsNot", product("/go"), product("/go"), product("/frame"), false},
+        FrameCase{"NoPageAddressIsNot", "", "", std::nullopt, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct AllowCase {
+  const char* name;
+  std::string uri;
+  bool allowed;
+};
+
+class WindowAllowsMainFrame : public ::testing::TestWithParam<AllowCase> {};
+
+TEST_P(WindowAllowsMainFrame, FollowsTheWindowsRules) {
+  EXPECT_EQ(windowAllowsMainFrame(GetParam().uri), GetParam().allowed) << GetParam().uri;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, WindowAllowsMainFrame,
+    ::testing::Values(AllowCase{"ProductPage", product("/desktop"), true},
+                      AllowCase{"PaymentPage", "https://checkout.stripe.com/pay", true},
+                      AllowCase{"BlankPage", "about:blank", true},
+                      AllowCase{"DataPage", "data:text/html,hi", true},
+                      AllowCase{"Unparsable", "", true},
+                      AllowCase{"OutsideHost", "https://outside.example/", false},
+                      AllowCase{"MailAddress", "mailto:someone@outside.example", false},
+                      AllowCase{"CallbackScheme", "rovorovivuz://done?code=1", false},
+                      AllowCase{"SignInStart", api("/auth/desktop/start?x=1"), false},
+                      AllowCase{"ExitPage", product("/exit"), false},
+                      AllowCase{"ExitPageSlash", product("/exit/?a=b"), false},
+                      AllowCase{"NotQuiteExit", product("/exits"), true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GuardedRequestUri, RefusesAMainFrameRequestTheWindowWouldNotAllow) {
+  const std::string outside = "https://outside.example/a?b=c";
+  EXPECT_EQ(guardedRequestUri({outside, outside, std::nullopt}), refusalAddress(outside));
+}
+
+TEST(GuardedRequestUri, RefusesARedirectOfTheMainFrameToTheRedirectTarget) {
+  const std::string from = product("/go");
+  EXPECT_EQ(guardedRequestUri({product("/exit"), from, std::string_view(from)}), refusalAddress(product("/exit")));
+}
+
+TEST(GuardedRequestUri, LeavesAllowedAndSubFrameRequestsAlone) {
+  EXPECT_EQ(guardedRequestUri({product("/a"), product("/a"), std::nullopt}), std::nullopt);
+  EXPECT_EQ(guardedRequestUri({"https://outside.example/", product("/a"), std::nullopt}), std::nullopt);
+  EXPECT_EQ(guardedRequestUri({api("/auth/desktop/start"), product("/a"), std::nullopt}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace vivi::gtk
