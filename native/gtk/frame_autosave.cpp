@@ -11,8 +11,8 @@ constexpr guint kWriteDelayMilliseconds = 400;
 FrameAutosave::FrameAutosave(GtkWindow* window, std::string name, FrameStore store,
                              std::function<platform::Rect()> frame)
     : window_(window), name_(std::move(name)), store_(std::move(store)), frame_(std::move(frame)) {
-  g_signal_connect_after(window_, "configure-event", G_CALLBACK(onConfigure), this);
-  g_signal_connect_after(window_, "window-state-event", G_CALLBACK(onWindowState), this);
+  g_signal_connect(window_, "configure-event", G_CALLBACK(onConfigure), this);
+  g_signal_connect(window_, "window-state-event", G_CALLBACK(onWindowState), this);
 }
 
 FrameAutosave::~FrameAutosave() {

@@ -40,7 +40,7 @@ Window::Window(GtkApplication* application, ScreenRegistry& screens, platform::S
   g_object_set_data(G_OBJECT(window), kWindowKey, this);
   g_signal_connect(window, "destroy", G_CALLBACK(onDestroy), this);
   g_signal_connect_after(window, "key-press-event", G_CALLBACK(onKeyPress), this);
-  g_signal_connect_after(window, "map-event", G_CALLBACK(onMap), this);
+  g_signal_connect(window, "map-event", G_CALLBACK(onMap), this);
 }
 
 Window::~Window() {
