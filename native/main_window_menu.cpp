@@ -30,19 +30,23 @@ constexpr std::array<PageAction, 5> kPageActions = {{
 void MainWindow::installMenu() {
   auto mainMenu = std::make_shared<Menu>();
 
-  auto addTopLevel = [&mainMenu](std::shared_ptr<Menu> menu) {
+  // Each top-level item goes into the main menu first; its menu is then made,
+  // filled and attached to it.
+  auto addTopLevel = [&mainMenu] {
     auto topLevel = std::make_shared<MenuItem>("", "", "");
     mainMenu->addItem(topLevel);
-    topLevel->setSubmenu(std::move(menu));
+    return topLevel;
   };
 
+  const auto applicationItem = addTopLevel();
   auto applicationMenu = std::make_shared<Menu>();
   applicationMenu->addItemWithTitle("About Vivi World", "orderFrontStandardAboutPanel:", "");
   applicationMenu->addItem(MenuItem::separatorItem());
   applicationMenu->addItemWithTitle("Hide Vivi World", "hide:", "h");
   applicationMenu->addItemWithTitle("Quit Vivi World", "terminate:", "q");
-  addTopLevel(applicationMenu);
+  applicationItem->setSubmenu(applicationMenu);
 
+  const auto editItem = addTopLevel();
   auto editMenu = std::make_shared<Menu>("Edit");
   editMenu->addItemWithTitle("Undo", "undo:", "z");
   editMenu->addItemWithTitle("Redo", "redo:", "Z");
@@ -51,8 +55,9 @@ void MainWindow::installMenu() {
   editMenu->addItemWithTitle("Copy", "copy:", "c");
   editMenu->addItemWithTitle("Paste", "paste:", "v");
   editMenu->addItemWithTitle("Select All", "selectAll:", "a");
-  addTopLevel(editMenu);
+  editItem->setSubmenu(editMenu);
 
+  const auto viewItem = addTopLevel();
   auto viewMenu = std::make_shared<Menu>("View");
   auto addPageItem = [this, &viewMenu](const char* title, const char* action, const char* key) {
     auto item = std::make_shared<MenuItem>(title, action, key);
@@ -68,12 +73,13 @@ void MainWindow::installMenu() {
   auto fullScreen = std::make_shared<MenuItem>("Enter Full Screen", "toggleFullScreen:", "f");
   fullScreen->setKeyEquivalentModifierMask(ModifierFlags::Control | ModifierFlags::Command);
   viewMenu->addItem(fullScreen);
-  addTopLevel(viewMenu);
+  viewItem->setSubmenu(viewMenu);
 
+  const auto windowItem = addTopLevel();
   auto windowMenu = std::make_shared<Menu>("Window");
   windowMenu->addItemWithTitle("Minimize", "performMiniaturize:", "m");
   windowMenu->addItemWithTitle("Close", "performClose:", "w");
-  addTopLevel(windowMenu);
+  windowItem->setSubmenu(windowMenu);
 
   platform_.application().setMainMenu(mainMenu);
 }

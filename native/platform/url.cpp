@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "native/platform/percent_encoding.h"
+#include "native/platform/url_host.h"
 
 namespace vivi::platform {
 namespace {
@@ -41,24 +42,6 @@ std::string cleaned(std::string_view text) {
   return out;
 }
 
-bool isForbiddenHostByte(unsigned char c) {
-  static constexpr std::string_view kForbidden = " #%/:<>?@[\\]^|";
-  return c < 0x21 || c == 0x7f || c >= 0x80 || kForbidden.find(static_cast<char>(c)) != std::string_view::npos;
-}
-
-// A web-scheme host as the engine would load it, or none when it would need
-// IDNA mapping or holds a forbidden character.
-std::optional<std::string> webHost(std::string_view raw) {
-  if (raw.empty()) return std::nullopt;
-  if (raw.front() == '[') return lowered(raw);
-  std::string host = lowered(percentDecoded(raw));
-  if (host.empty()) return std::nullopt;
-  for (char c : host) {
-    if (isForbiddenHostByte(static_cast<unsigned char>(c))) return std::nullopt;
-  }
-  return host;
-}
-
 bool isSingleDot(std::string_view s) { return s == "." || lowered(s) == "%2e"; }
 
 bool isDoubleDot(std::string_view s) {
@@ -66,18 +49,30 @@ bool isDoubleDot(std::string_view s) {
   return l == ".." || l == ".%2e" || l == "%2e." || l == "%2e%2e";
 }
 
-std::string pathEncoded(std::string_view segment) {
-  static constexpr std::string_view kEncode = " \"#<>?`{}";
-  std::string out;
-  for (char c : segment) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x21 || u >= 0x7f || kEncode.find(c) != std::string_view::npos) {
-      out += percentEncodedByte(u);
-    } else {
-      out.push_back(c);
-    }
+// The bytes the engine escapes in each part: controls, bytes beyond ASCII
+// and these.
+constexpr std::string_view kPathEncoded = " \"#<>?`{}";
+constexpr std::string_view kUserinfoEncoded = " \"#<>?`{}/:;=@[\\]^|";
+constexpr std::string_view kWebQueryEncoded = " \"#<>'";
+constexpr std::string_view kQueryEncoded = " \"#<>";
+constexpr std::string_view kFragmentEncoded = " \"<>`";
+
+std::optional<int> defaultPort(std::string_view lowerScheme) {
+  if (lowerScheme == "http" || lowerScheme == "ws") return 80;
+  if (lowerScheme == "https" || lowerScheme == "wss") return 443;
+  if (lowerScheme == "ftp") return 21;
+  return std::nullopt;
+}
+
+// A port of digits only, at most 65535, leading zeros allowed.
+std::optional<int> portNumber(std::string_view text) {
+  if (!std::all_of(text.begin(), text.end(), isDigit)) return std::nullopt;
+  int port = 0;
+  for (const char c : text) {
+    port = port * 10 + (c - '0');
+    if (port > 65535) return std::nullopt;
   }
-  return out;
+  return port;
 }
 
 // A web path with backslashes as slashes and dot segments resolved.
@@ -98,7 +93,7 @@ std::string webPath(std::string_view raw) {
     } else if (isSingleDot(segment)) {
       trailingEmpty = last;
     } else {
-      segments.push_back(pathEncoded(segment));
+      segments.push_back(percentEncodedWhere(segment, kPathEncoded));
       trailingEmpty = false;
     }
     if (last) break;
@@ -132,18 +127,18 @@ std::optional<Url> Url::parse(std::string_view text) {
     }
   }
 
+  const std::string lowerScheme = url.scheme_ ? lowered(*url.scheme_) : std::string();
+  const bool web = isWebScheme(lowerScheme);
+
   // Fragment and query, from the end.
   if (const auto hash = rest.find('#'); hash != std::string_view::npos) {
-    url.fragment_ = std::string(rest.substr(hash + 1));
+    url.fragment_ = percentEncodedWhere(rest.substr(hash + 1), kFragmentEncoded);
     rest = rest.substr(0, hash);
   }
   if (const auto question = rest.find('?'); question != std::string_view::npos) {
-    url.query_ = std::string(rest.substr(question + 1));
+    url.query_ = percentEncodedWhere(rest.substr(question + 1), web ? kWebQueryEncoded : kQueryEncoded);
     rest = rest.substr(0, question);
   }
-
-  const std::string lowerScheme = url.scheme_ ? lowered(*url.scheme_) : std::string();
-  const bool web = isWebScheme(lowerScheme);
   auto isSlash = [web](char c) { return c == '/' || (web && c == '\\'); };
 
   std::size_t slashes = 0;
@@ -164,8 +159,10 @@ std::optional<Url> Url::parse(std::string_view text) {
     if (const auto at = authority.rfind('@'); at != std::string_view::npos) {
       const std::string_view userinfo = authority.substr(0, at);
       const auto colon = userinfo.find(':');
-      url.user_ = std::string(userinfo.substr(0, colon));
-      if (colon != std::string_view::npos) url.password_ = std::string(userinfo.substr(colon + 1));
+      url.user_ = percentEncodedWhere(userinfo.substr(0, colon), kUserinfoEncoded);
+      if (colon != std::string_view::npos) {
+        url.password_ = percentEncodedWhere(userinfo.substr(colon + 1), kUserinfoEncoded);
+      }
       authority.remove_prefix(at + 1);
     }
 
@@ -185,12 +182,9 @@ std::optional<Url> Url::parse(std::string_view text) {
       portText = authority.substr(colon + 1);
     }
     if (portText && !portText->empty()) {
-      if (!std::all_of(portText->begin(), portText->end(), isDigit) || portText->size() > 5) {
-        return std::nullopt;
-      }
-      const int port = std::stoi(std::string(*portText));
-      if (port > 65535) return std::nullopt;
-      url.port_ = port;
+      const auto port = portNumber(*portText);
+      if (!port) return std::nullopt;
+      if (port != defaultPort(lowerScheme)) url.port_ = port;
     }
     if (web) {
       url.host_ = webHost(hostText);
@@ -212,9 +206,11 @@ std::string Url::absoluteString() const {
   if (scheme_) out += *scheme_ + ":";
   if (hasAuthority_) {
     out += "//";
-    if (user_) {
-      out += *user_;
-      if (password_) out += ":" + *password_;
+    const bool hasUser = user_ && !user_->empty();
+    const bool hasPassword = password_ && !password_->empty();
+    if (hasUser || hasPassword) {
+      out += user_.value_or("");
+      if (hasPassword) out += ":" + *password_;
       out += "@";
     }
     if (host_) out += *host_;

@@ -8,11 +8,13 @@ namespace vivi::platform {
 
 // An absolute or relative address, parsed the way the web engine parses what
 // it navigates to: the scheme stays as written; for the web schemes
-// backslashes count as slashes, user
-// information is set apart from the host, the host is percent-decoded and
-// lower-cased, and dot segments of the path are resolved. A web-scheme host
-// that the engine would have to map through IDNA (any byte outside ASCII) or
-// that holds a forbidden character is treated as no host at all.
+// backslashes count as slashes, user information is set apart from the
+// host, the host is taken as the engine loads it (percent-decoded, through
+// IDNA to ASCII, lower-cased, IP addresses in their canonical form), a
+// default port is dropped and dot segments of the path are resolved; user
+// information, path, query and fragment are percent-encoded where the engine
+// encodes them. A web-scheme host that the engine would refuse is treated as
+// no host at all, so no in-shell test can pass on it.
 class Url {
  public:
   // The address for a text, or none when the text is no address at all

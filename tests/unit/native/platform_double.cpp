@@ -41,7 +41,13 @@ void FakeWindow::setContentMinSize(const platform::Size& size) {
 }
 
 platform::Rect FakeWindow::frameRectForContentRect(const platform::Rect& contentRect) const {
+  log_.add("window.frameRectForContentRect(" + describe(contentRect) + ")");
   return {contentRect.x, contentRect.y, contentRect.width, contentRect.height + kTitleBarHeight};
+}
+
+const platform::Screen* FakeWindow::screen() const {
+  log_.add("window.screen");
+  return screen_;
 }
 
 void FakeWindow::setFrame(const platform::Rect& f, bool display) {
@@ -135,6 +141,11 @@ void FakeWebView::reload() { log_.add(name + ".reload"); }
 void FakeWebView::goBack() { log_.add(name + ".goBack"); }
 void FakeWebView::goForward() { log_.add(name + ".goForward"); }
 
+std::shared_ptr<platform::WebsiteDataStore> FakeWebKit::defaultDataStore() {
+  log_.add("webKit.defaultDataStore");
+  return dataStore;
+}
+
 std::shared_ptr<platform::WebViewConfiguration> FakeWebKit::makeWebViewConfiguration() {
   auto configuration = std::make_shared<FakeWebViewConfiguration>(log_);
   configurations.push_back(configuration);
@@ -151,6 +162,11 @@ std::shared_ptr<platform::WebView> FakeWebKit::makeWebView(
   return view;
 }
 
+const platform::Screen* FakeApplication::mainScreen() const {
+  log_.add("application.mainScreen");
+  return mainScreen_;
+}
+
 void FakeApplication::setMainMenu(std::shared_ptr<platform::Menu> menu) {
   mainMenu = std::move(menu);
   log_.add("application.setMainMenu");
@@ -163,13 +179,33 @@ bool FakeWorkspace::openURL(const platform::Url& url) {
 }
 
 std::optional<platform::InfoValue> FakeBundle::objectForInfoDictionaryKey(const std::string& key) const {
+  log_.add("bundle.objectForInfoDictionaryKey(" + key + ")");
   if (const auto found = info.find(key); found != info.end()) return found->second;
   return std::nullopt;
+}
+
+platform::OperatingSystemVersion FakeProcessInfo::operatingSystemVersion() const {
+  log_.add("processInfo.operatingSystemVersion");
+  return version;
+}
+
+bool FakeProcessInfo::offersElementFullscreen() const {
+  log_.add("processInfo.offersElementFullscreen");
+  return elementFullscreen;
+}
+
+bool FakeProcessInfo::offersInspectableSwitch() const {
+  log_.add("processInfo.offersInspectableSwitch");
+  return inspectableSwitch;
 }
 
 int FakeRandomSource::copyBytes(std::span<std::uint8_t> bytes) {
   ++calls;
   if (status != 0) return status;
+  if (!fixedBytes.empty()) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = fixedBytes[i % fixedBytes.size()];
+    return 0;
+  }
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     bytes[i] = static_cast<std::uint8_t>(i * 37 + calls * 101 + 11);
   }

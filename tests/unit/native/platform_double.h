@@ -18,9 +18,15 @@ namespace vivi::testing {
 // Every call of the double, in order, as readable text.
 class EventLog {
  public:
-  void add(std::string event) { events_.push_back(std::move(event)); }
+  void add(std::string event) {
+    events_.push_back(std::move(event));
+    if (observer) observer(events_.back());
+  }
   const std::vector<std::string>& events() const { return events_; }
   void clear() { events_.clear(); }
+
+  // Sees each event as it is added, while the shell is still in the call.
+  std::function<void(const std::string&)> observer;
 
  private:
   std::vector<std::string> events_;
@@ -47,7 +53,7 @@ class FakeWindow final : public platform::Window {
   void setBackgroundColor(const platform::Color& color) override;
   void setContentMinSize(const platform::Size& size) override;
   platform::Rect frameRectForContentRect(const platform::Rect& contentRect) const override;
-  const platform::Screen* screen() const override { return screen_; }
+  const platform::Screen* screen() const override;
   void setFrame(const platform::Rect& frame, bool display) override;
   void setFrameAutosaveName(const std::string& name) override;
   void setContentView(std::shared_ptr<platform::WebView> view) override;
@@ -101,6 +107,9 @@ class FakeWebView final : public platform::WebView {
   FakeWebView(EventLog& log, std::string name, platform::Rect frame,
               std::shared_ptr<platform::WebViewConfiguration> configuration)
       : name(std::move(name)), frame(frame), configuration(std::move(configuration)), log_(log) {}
+  ~FakeWebView() override { log_.add(name + ".released"); }
+  FakeWebView(const FakeWebView&) = delete;
+  FakeWebView& operator=(const FakeWebView&) = delete;
 
   void setNavigationDelegate(std::weak_ptr<platform::NavigationDelegate> delegate) override;
   void setUIDelegate(std::weak_ptr<platform::UIDelegate> delegate) override;
@@ -137,7 +146,7 @@ class FakeWebKit final : public platform::WebKit {
   explicit FakeWebKit(EventLog& log) : log_(log) {}
 
   std::shared_ptr<platform::WebViewConfiguration> makeWebViewConfiguration() override;
-  std::shared_ptr<platform::WebsiteDataStore> defaultDataStore() override { return dataStore; }
+  std::shared_ptr<platform::WebsiteDataStore> defaultDataStore() override;
   std::shared_ptr<platform::WebView> makeWebView(
       const platform::Rect& frame, const std::shared_ptr<platform::WebViewConfiguration>& configuration) override;
 
@@ -154,7 +163,7 @@ class FakeApplication final : public platform::Application {
  public:
   explicit FakeApplication(EventLog& log) : log_(log) {}
   void setMainMenu(std::shared_ptr<platform::Menu> menu) override;
-  const platform::Screen* mainScreen() const override { return mainScreen_; }
+  const platform::Screen* mainScreen() const override;
 
   const platform::Screen* mainScreen_ = nullptr;
   std::shared_ptr<platform::Menu> mainMenu;
@@ -177,28 +186,38 @@ class FakeWorkspace final : public platform::Workspace {
 
 class FakeBundle final : public platform::Bundle {
  public:
+  explicit FakeBundle(EventLog& log) : log_(log) {}
   std::optional<platform::InfoValue> objectForInfoDictionaryKey(const std::string& key) const override;
   std::map<std::string, platform::InfoValue> info;
+
+ private:
+  EventLog& log_;
 };
 
 class FakeProcessInfo final : public platform::ProcessInfo {
  public:
-  platform::OperatingSystemVersion operatingSystemVersion() const override { return version; }
-  bool offersElementFullscreen() const override { return elementFullscreen; }
-  bool offersInspectableSwitch() const override { return inspectableSwitch; }
+  explicit FakeProcessInfo(EventLog& log) : log_(log) {}
+  platform::OperatingSystemVersion operatingSystemVersion() const override;
+  bool offersElementFullscreen() const override;
+  bool offersInspectableSwitch() const override;
 
   platform::OperatingSystemVersion version{14, 5, 1};
   bool elementFullscreen = true;
   bool inspectableSwitch = true;
+
+ private:
+  EventLog& log_;
 };
 
-// Gives bytes that differ at every call, or fails with a set status.
+// Gives bytes that differ at every call, or the fixed bytes when a test set
+// them, or fails with a set status.
 class FakeRandomSource final : public platform::RandomSource {
  public:
   int copyBytes(std::span<std::uint8_t> bytes) override;
 
   int status = 0;
   int calls = 0;
+  std::vector<std::uint8_t> fixedBytes;
 };
 
 // A real SHA-256.
@@ -230,6 +249,9 @@ class FakeWebAuthenticationSession final : public platform::WebAuthenticationSes
         callbackURLScheme(std::move(callbackURLScheme)),
         completionHandler(std::move(completionHandler)),
         log_(log) {}
+  ~FakeWebAuthenticationSession() override { log_.add(name + ".released"); }
+  FakeWebAuthenticationSession(const FakeWebAuthenticationSession&) = delete;
+  FakeWebAuthenticationSession& operator=(const FakeWebAuthenticationSession&) = delete;
 
   void setPresentationContextProvider(
       std::weak_ptr<platform::WebAuthenticationPresentationContextProviding> provider) override;
@@ -283,8 +305,8 @@ class FakePlatform final : public platform::Platform {
   FakeApplication app{log};
   FakeWebKit webKitDouble{log};
   FakeWorkspace workspaceDouble{log};
-  FakeBundle bundle;
-  FakeProcessInfo process;
+  FakeBundle bundle{log};
+  FakeProcessInfo process{log};
   FakeRandomSource random;
   FakeDigest digestDouble;
   FakeMainQueue queue{log};
