@@ -16,13 +16,12 @@ FrameAutosave::FrameAutosave(GtkWindow* window, std::string name, FrameStore sto
 }
 
 FrameAutosave::~FrameAutosave() {
-  flush();
+  saveNow();
   g_signal_handlers_disconnect_by_data(window_, this);
 }
 
-void FrameAutosave::flush() {
-  if (pending_ == 0) return;
-  g_source_remove(pending_);
+void FrameAutosave::saveNow() {
+  if (pending_ != 0) g_source_remove(pending_);
   pending_ = 0;
   write();
 }

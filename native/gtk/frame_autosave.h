@@ -13,7 +13,7 @@ namespace vivi::gtk {
 
 // Keeps a window's frame saved under an autosave name: every change of the
 // window's place or size is written, a short while after the last one so a
-// resize writes once, and at once when the window goes.
+// resize writes once; the frame is written at once when the window goes.
 class FrameAutosave {
  public:
   FrameAutosave(GtkWindow* window, std::string name, FrameStore store, std::function<platform::Rect()> frame);
@@ -24,8 +24,9 @@ class FrameAutosave {
 
   // The frame saved under the name at an earlier run, if any.
   std::optional<platform::Rect> savedFrame() const { return store_.load(name_); }
-  // Writes a change still waiting.
-  void flush();
+  // Writes the frame as it is now, without waiting: the window may move on
+  // before its last change has been heard of.
+  void saveNow();
 
  private:
   static gboolean onConfigure(GtkWidget* widget, GdkEvent* event, gpointer self);

@@ -193,7 +193,7 @@ void Window::noResponderFor(const platform::Selector& /*selector*/) {
 void Window::onDestroy(GtkWidget*, gpointer self) {
   auto* window = static_cast<Window*>(self);
   window->destroyed_ = true;
-  if (window->autosave_) window->autosave_->flush();
+  if (window->autosave_) window->autosave_->saveNow();
   if (auto handler = std::move(window->destroyHandler_)) handler();
 }
 
