@@ -1,0 +1,236 @@
+#!/usr/bin/env python3
+"""Start-up time and memory of Vivi World against a bare WebKitGTK program.
+
+    python3 bench/startup_memory.py "BUILD/native/gtk/Vivi World" [--bare BUILD/bench/bare_webkit]
+
+Both programs load the same home page, https://<product domain>/desktop, from the end-to-end
+harness's stand-in site, under one Xvfb display, each in the harness's environment (private mount
+namespace trusting the site's test authority, loopback proxy, own HOME and XDG directories). They
+run interleaved: one warm-up each, then the repetitions alternating.
+
+- Start-up time: from just before the process is started to the arrival at the site of the beacon
+  that the home page sends as its load event fires, observed the same way for both programs.
+- Memory: once the home page has loaded and the settle time has passed, the distinct resident
+  pages of the program's whole process tree (see process_memory.py; root reads frame numbers).
+- Page load: the page then navigates its main frame to itself, hop after hop. The median time
+  from one load beacon to the next is a page load inside a running program, waits on the loopback
+  site included. Each hop also reports its navigation timing; its time from navigation start to
+  the load event less the waits on the network (connecting, and request to last response byte)
+  is the engine's own work on the load: the navigation decision, the main-frame guard's check,
+  parsing, scripts (the script bridge among them) and the load event. What the shell adds to a
+  page load is the difference of that work's trimmed mean (the middle 80 % of all hops of all
+  runs) from the bare program's; the engine reports it in whole milliseconds, so the mean of many
+  hops is what resolves a fraction of one.
+
+Medians, ratios and PASS/FAIL against the targets are printed; a FAIL does not fail the run.
+"""
+
+import argparse
+import dataclasses
+import pathlib
+import statistics
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "e2e"))
+
+from harness import product_domain  # noqa: E402  (also puts the stand-in site on the path)
+from harness.processes import OwnedProcess  # noqa: E402
+from harness.session_bus import start_session_bus  # noqa: E402
+from harness.shell import ShellEnvironment, namespace_command  # noqa: E402
+from harness.trust import make_trust_bundle  # noqa: E402
+from harness.xserver import start_xvfb  # noqa: E402
+
+from bench_site import BenchSite  # noqa: E402
+from process_memory import tree_memory  # noqa: E402
+
+TIME_RATIO_TARGET = 1.05
+MEMORY_TARGET_MB = 5.0
+PAGE_LOAD_TARGET_MS = 1.0
+LOAD_TIMEOUT = 60.0
+MB = 1e6
+TRIM = 0.1
+
+
+@dataclasses.dataclass(frozen=True)
+class Program:
+    name: str
+    command: list[str]
+    environment: ShellEnvironment
+
+
+@dataclasses.dataclass(frozen=True)
+class Measurement:
+    startup: float
+    memory: int
+    by_frame: bool
+    page_load: float | None
+    engine_work: list[float]
+
+
+def start_display(directory: pathlib.Path, attempts: int = 5) -> tuple[OwnedProcess, str]:
+    """An Xvfb display that is still up a moment after it named itself: while other servers start at
+    the same time, Xvfb can name a display number and then end, finding it taken."""
+    for _ in range(attempts):
+        xvfb, display = start_xvfb(directory)
+        time.sleep(0.5)
+        if xvfb.running():
+            return xvfb, display
+        xvfb.stop()
+    raise RuntimeError(f"Xvfb did not stay up in {attempts} attempts; see {directory / 'xvfb.log'}")
+
+
+def environment_for(name: str, directory: pathlib.Path, display: str, bus: str, proxy: str) -> ShellEnvironment:
+    homes = [directory / name / part for part in ("home", "config", "data", "cache", "runtime")]
+    for path in homes:
+        path.mkdir(mode=0o700, parents=True)
+    return ShellEnvironment(display, *homes, bus, proxy)
+
+
+def engine_work(timing: dict) -> float | None:
+    """Seconds of a page load spent other than waiting on the network, from its navigation timing."""
+    try:
+        if timing["loadEventStart"] <= 0:
+            return None
+        total = timing["loadEventStart"] - timing["startTime"]
+        network = (timing["responseEnd"] - timing["requestStart"]) + (timing["connectEnd"] - timing["domainLookupStart"])
+    except (KeyError, TypeError):
+        return None
+    return (total - network) / 1e3
+
+
+def trimmed_mean(values: list[float]) -> float | None:
+    if not values:
+        return None
+    ordered = sorted(values)
+    cut = int(len(ordered) * TRIM)
+    return statistics.fmean(ordered[cut:len(ordered) - cut])
+
+
+def measure(program: Program, site: BenchSite, bundle: pathlib.Path, log: pathlib.Path,
+            settle: float) -> Measurement | None:
+    clock = site.clock
+    clock.reset()
+    started = time.monotonic()
+    process = OwnedProcess(namespace_command(bundle, program.command), log, env=program.environment.variables())
+    try:
+        loaded = clock.wait_for_load(0, LOAD_TIMEOUT)
+        if loaded is None:
+            print(f"  {program.name}: no load beacon within {LOAD_TIMEOUT:.0f} s; its output ends:\n"
+                  f"{process.output()[-2000:]}", file=sys.stderr)
+            return None
+        time.sleep(settle)
+        memory, by_frame = tree_memory(process.pid)
+        clock.release()
+        clock.wait_for_load(clock.hops, LOAD_TIMEOUT)
+        arrivals = clock.arrivals()
+        # From the first hop on: the way from the home page to hop 1 waited for the memory reading.
+        intervals = [arrivals[hop + 1] - arrivals[hop] for hop in range(1, clock.hops)
+                     if hop in arrivals and hop + 1 in arrivals]
+        works = [engine_work(timing) for hop, timing in clock.timings().items() if hop > 0]
+        return Measurement(loaded - started, memory, by_frame, statistics.median(intervals) if intervals else None,
+                           [work for work in works if work is not None])
+    finally:
+        process.stop()
+
+
+def describe(measurement: Measurement) -> str:
+    page_load = f"{measurement.page_load * 1e3:7.2f} ms" if measurement.page_load is not None else "   none"
+    work = trimmed_mean(measurement.engine_work)
+    work_text = f"{work * 1e3:6.2f} ms" if work is not None else "  none"
+    return (f"start-up {measurement.startup * 1e3:8.1f} ms, memory {measurement.memory / MB:7.1f} MB, "
+            f"page load {page_load} (engine work {work_text})")
+
+
+def verdict(passed: bool) -> str:
+    return "PASS" if passed else "FAIL"
+
+
+def summarise(shell: list[Measurement], bare: list[Measurement]) -> None:
+    def median(runs, field):
+        values = [getattr(run, field) for run in runs if getattr(run, field) is not None]
+        return statistics.median(values) if values else None
+
+    print(f"\nMedians over {len(shell)} runs of Vivi World and {len(bare)} of the bare engine:")
+    print(f"  {'':24}{'Vivi World':>14}{'bare engine':>14}")
+    def work(runs):
+        return trimmed_mean([value for run in runs for value in run.engine_work])
+
+    rows = [("start-up (ms)", "startup", 1e3), ("memory (MB)", "memory", 1 / MB), ("page load (ms)", "page_load", 1e3)]
+    for label, field, scale in rows:
+        values = [median(runs, field) for runs in (shell, bare)]
+        print(f"  {label:24}" + "".join(f"{v * scale:14.2f}" if v is not None else f"{'none':>14}" for v in values))
+    works = [work(runs) for runs in (shell, bare)]
+    print(f"  {'engine work, trimmed (ms)':24}"
+          + "".join(f"{v * 1e3:14.2f}" if v is not None else f"{'none':>14}" for v in works))
+    if not all(run.by_frame for run in shell + bare):
+        print("  warning: memory summed from resident sizes in some runs, not counted by page frame")
+
+    ratio = median(shell, "startup") / median(bare, "startup")
+    print(f"Start-up time ratio: {ratio:.3f} (target at most {TIME_RATIO_TARGET}): "
+          f"{verdict(ratio <= TIME_RATIO_TARGET)}")
+    difference = (median(shell, "memory") - median(bare, "memory")) / MB
+    print(f"Memory above the bare engine: {difference:+.2f} MB (target at most {MEMORY_TARGET_MB:g} MB): "
+          f"{verdict(difference <= MEMORY_TARGET_MB)}")
+    if None not in works:
+        added = (works[0] - works[1]) * 1e3
+        print(f"Added to a page load's engine work: {added:+.2f} ms (target under {PAGE_LOAD_TARGET_MS:g} ms): "
+              f"{verdict(added < PAGE_LOAD_TARGET_MS)}")
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("executable", type=pathlib.Path, help="the Vivi World executable")
+    parser.add_argument("--bare", type=pathlib.Path,
+                        help="the bare WebKitGTK program (default: bench/bare_webkit of the executable's build)")
+    parser.add_argument("--repetitions", type=int, default=10)
+    parser.add_argument("--hops", type=int, default=20, help="page loads after the home page, per run")
+    parser.add_argument("--settle", type=float, default=2.0, help="seconds from load to the memory reading")
+    arguments = parser.parse_args()
+    executable = arguments.executable.resolve()
+    bare = (arguments.bare or executable.parent.parent.parent / "bench" / "bare_webkit").resolve()
+    for path in (executable, bare):
+        if not path.is_file():
+            parser.error(f"{path} does not exist")
+
+    with tempfile.TemporaryDirectory(prefix="vivi-bench-") as temporary:
+        directory = pathlib.Path(temporary)
+        site = BenchSite(directory / "certificates", product_domain(), max(arguments.hops, 1))
+        processes: list[OwnedProcess] = []
+        with site:
+            try:
+                xvfb, display = start_display(directory)
+                processes.append(xvfb)
+                bus, bus_address = start_session_bus(directory)
+                processes.append(bus)
+                bundle = make_trust_bundle(site.authority, directory)
+                programs = [
+                    Program("shell", [str(executable)],
+                            environment_for("shell", directory, display, bus_address, site.proxy_url)),
+                    Program("bare", [str(bare), site.url("/desktop")],
+                            environment_for("bare", directory, display, bus_address, site.proxy_url)),
+                ]
+                results: dict[str, list[Measurement]] = {program.name: [] for program in programs}
+                for program in programs:
+                    warm = measure(program, site, bundle, directory / f"{program.name}-warm-up.log", arguments.settle)
+                    print(f"warm-up {program.name:5}: {describe(warm) if warm else 'failed'}", flush=True)
+                for repetition in range(1, arguments.repetitions + 1):
+                    for program in programs:
+                        run = measure(program, site, bundle, directory / f"{program.name}-{repetition}.log",
+                                      arguments.settle)
+                        print(f"run {repetition:2} {program.name:5}: {describe(run) if run else 'failed'}", flush=True)
+                        if run:
+                            results[program.name].append(run)
+            finally:
+                for process in reversed(processes):
+                    process.stop()
+        if not results["shell"] or not results["bare"]:
+            print("no successful run of one of the programs", file=sys.stderr)
+            return 1
+        summarise(results["shell"], results["bare"])
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
