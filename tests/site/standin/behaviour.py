@@ -1,0 +1,21 @@
+"""Per-run settings of the stand-in site that a test may change while it runs."""
+
+import dataclasses
+import threading
+
+
+@dataclasses.dataclass
+class Behaviour:
+    # Path -> HTTP status answered for GET and POST of that path on every host.
+    statuses: dict[str, int] = dataclasses.field(default_factory=dict)
+    # When true the proxy refuses every connection, as if the servers could not be reached.
+    unreachable: bool = False
+    # Where the home page's full-window link leads.
+    home_link: str = "/games"
+    # When false the sign-in page waits for the user instead of sending the browser to the callback.
+    sign_in_forwards: bool = True
+    lock: threading.Lock = dataclasses.field(default_factory=threading.Lock, repr=False)
+
+    def status_for(self, path: str) -> int | None:
+        with self.lock:
+            return self.statuses.get(path)

@@ -1,0 +1,177 @@
+"""The HTTP request handler shared by the site's HTTPS and plain HTTP servers.
+
+It records every request, then answers it from the routes below. Requests may arrive in the
+absolute form a proxy forwards ("GET http://host/path HTTP/1.1"); the host then comes from the
+address, otherwise from the Host header.
+"""
+
+import http.server
+import json
+import mimetypes
+import pathlib
+import urllib.parse
+
+from . import pages
+from .recording import Report, Request
+from .report_script import REPORT_SCRIPT, report_tag
+
+STATIC_ROOT = pathlib.Path(__file__).resolve().parent.parent / "pages"
+NO_STORE = {"Cache-Control": "no-store"}
+
+
+class SiteHandler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+    server_version = "StandIn/1.0"
+    scheme = "https"
+
+    def log_message(self, format: str, *args) -> None:
+        self.server.site.log(f"{self.command} {self.path} -> {format % args}")
+
+    def do_GET(self) -> None:
+        self._serve(b"")
+
+    def do_HEAD(self) -> None:
+        self._serve(b"")
+
+    def do_POST(self) -> None:
+        length = int(self.headers.get("Content-Length") or 0)
+        self._serve(self.rfile.read(length) if length > 0 else b"")
+
+    def _serve(self, body: bytes) -> None:
+        site = self.server.site
+        request = site.recorder.add(lambda number: self._describe(number, body))
+        if site.behaviour.unreachable:
+            self.close_connection = True
+            return
+        self._route(request)
+
+    def _describe(self, number: int, body: bytes) -> Request:
+        parts = urllib.parse.urlsplit(self.path)
+        if parts.scheme and parts.netloc:
+            authority = parts.netloc
+            path, query = parts.path or "/", parts.query
+        else:
+            authority = self.headers.get("Host", "")
+            path, _, query = self.path.partition("?")
+        default_port = 443 if self.scheme == "https" else 80
+        host, _, port = authority.rpartition(":") if authority.rpartition(":")[2].isdigit() else (authority, "", "")
+        headers: dict[str, str] = {}
+        for name, value in self.headers.items():
+            key = name.lower()
+            headers[key] = f"{headers[key]}, {value}" if key in headers else value
+        return Request(number=number, scheme=self.scheme, host=host.lower(),
+                       port=int(port) if port else default_port, method=self.command, path=path,
+                       query=urllib.parse.parse_qs(query, keep_blank_values=True), headers=headers, body=body)
+
+    def _route(self, request: Request) -> None:
+        site = self.server.site
+        path = request.path
+        if path == "/__report" and request.method == "POST":
+            self._report(request)
+            return
+        if path == "/__report.js":
+            self._send(200, REPORT_SCRIPT.encode(), "text/javascript")
+            return
+        if path == "/__redirect":
+            target = _first(request, "to") or "/"
+            self._send(int(_first(request, "status") or 302), b"", "text/plain", {"Location": target})
+            return
+        if path == "/__status":
+            code = int(_first(request, "code") or 200)
+            self._page(code, pages.status(code))
+            return
+        status = site.behaviour.status_for(path)
+        if status is not None:
+            self._page(status, pages.status(status))
+            return
+        page = self._page_for(request)
+        if page is not None:
+            self._page(200, page)
+            return
+        static = _static_file(path)
+        if static is not None:
+            self._static(static)
+            return
+        self._page(404, pages.status(404))
+
+    def _page_for(self, request: Request) -> str | None:
+        site = self.server.site
+        path = request.path
+        if path in ("/desktop", "/desktop/"):
+            return pages.home(site.behaviour.home_link)
+        if path == "/games":
+            return pages.games()
+        if path in ("/exit", "/exit/"):
+            return pages.exit_page()
+        if path == "/frames":
+            return pages.frames(site.domain)
+        if path == "/frame":
+            return pages.frame(_first(request, "label") or "", _first(request, "nest"))
+        if path == "/link":
+            return pages.link(_first(request, "to") or "/desktop")
+        if path == "/auth/desktop/start":
+            start = site.sign_in.start(request.query.get("cc", []))
+            return pages.sign_in_start(site.sign_in.callback(start.code), site.behaviour.sign_in_forwards)
+        if path == "/auth/desktop/finish":
+            finish = site.sign_in.finish(_first(request, "code"), _first(request, "cv"))
+            return pages.sign_in_finish(finish.verified)
+        return None
+
+    def _report(self, request: Request) -> None:
+        try:
+            data = json.loads(request.body.decode("utf-8"))
+        except (UnicodeDecodeError, json.JSONDecodeError):
+            data = None
+        if isinstance(data, dict):
+            self.server.site.recorder.add(lambda number: Report(number, request.host, data))
+        self._send(204, b"", "text/plain")
+
+    def _static(self, file: pathlib.Path) -> None:
+        content_type = mimetypes.guess_type(file.name)[0] or "application/octet-stream"
+        body = file.read_bytes()
+        if content_type == "text/html":
+            body = _with_report(body.decode("utf-8")).encode("utf-8")
+        self._send(200, body, content_type)
+
+    def _page(self, status: int, text: str) -> None:
+        self._send(status, text.encode("utf-8"), "text/html; charset=utf-8")
+
+    def _send(self, status: int, body: bytes, content_type: str, extra: dict[str, str] | None = None) -> None:
+        self.send_response(status)
+        self.send_header("Content-Type", content_type)
+        self.send_header("Content-Length", str(len(body)))
+        for name, value in {**NO_STORE, **(extra or {})}.items():
+            self.send_header(name, value)
+        self.end_headers()
+        if self.command != "HEAD":
+            self.wfile.write(body)
+
+
+class PlainSiteHandler(SiteHandler):
+    scheme = "http"
+
+
+def _first(request: Request, name: str) -> str | None:
+    values = request.query.get(name)
+    return values[0] if values else None
+
+
+def _static_file(path: str) -> pathlib.Path | None:
+    """A file under tests/site/pages for the request path, never one outside that folder."""
+    candidate = (STATIC_ROOT / urllib.parse.unquote(path).lstrip("/")).resolve()
+    if STATIC_ROOT in candidate.parents and candidate.is_file():
+        return candidate
+    return None
+
+
+def _with_report(text: str) -> str:
+    """Puts the report script first in the head, so it is the document's first script."""
+    lowered = text.lower()
+    head = lowered.find("<head>")
+    if head >= 0:
+        at = head + len("<head>")
+    elif lowered.lstrip().startswith("<!doctype"):
+        at = lowered.find(">") + 1
+    else:
+        at = 0
+    return text[:at] + report_tag() + text[at:]
