@@ -53,6 +53,15 @@ TEST_F(WindowTest, FrameIsMeasuredFromTheLowerLeftOfThePrimaryMonitor) {
   EXPECT_EQ(shown.height, 400);
 }
 
+TEST_F(WindowTest, ContentMinSizeKeepsTheWindowFromGettingSmaller) {
+  window->setContentMinSize({500, 350});
+  window->setFrame({0, 0, 200, 100}, true);
+  showAndWait();
+  const GdkRectangle shown = placement();
+  EXPECT_GE(shown.width, 500);
+  EXPECT_GE(shown.height, 350);
+}
+
 TEST_F(WindowTest, ScreenIsKnownOnceTheWindowIsOnIt) {
   EXPECT_EQ(window->screen(), nullptr);
   showAndWait();
