@@ -1,16 +1,14 @@
 #pragma once
 
-// A main window on the in-memory platform, and what tests need to talk to
-// it: addresses written against the product domain, a decision handler that
-// counts its calls and logs each decision with the platform's events.
-
-#include <gmock/gmock.h>
+// A main window on the in-memory platform, and what tests and the fuzz
+// target need to talk to it: addresses written against the product domain, a
+// decision handler that counts its calls and logs each decision with the
+// platform's events.
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "native/main_window.h"
 #include "native/product_domain.h"
@@ -44,22 +42,6 @@ inline std::string withDomain(std::string_view text) {
 // The parsed address for a text written with withDomain's placeholders; an
 // empty address when the text is none.
 inline std::optional<platform::Url> address(std::string_view text) { return platform::Url::parse(withDomain(text)); }
-
-// Matchers for events that start with the texts, written with "{d}".
-inline std::vector<::testing::Matcher<const std::string&>> startingWith(const std::vector<std::string>& prefixes) {
-  std::vector<::testing::Matcher<const std::string&>> matchers;
-  for (const auto& prefix : prefixes) matchers.push_back(::testing::StartsWith(withDomain(prefix)));
-  return matchers;
-}
-
-// The events before a sign-in, then those of starting the session for the
-// address given (its start).
-inline std::vector<std::string> signInStartedWith(std::vector<std::string> before, const std::string& sessionAddress) {
-  before.push_back("auth.makeWebAuthenticationSession(session1," + sessionAddress);
-  before.insert(before.end(), {"session1.setPresentationContextProvider",
-                               "session1.setPrefersEphemeralWebBrowserSession(false)", "session1.start"});
-  return before;
-}
 
 inline std::string describe(platform::NavigationActionPolicy policy) {
   return policy == platform::NavigationActionPolicy::Allow ? "decide(allow)" : "decide(cancel)";

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "tests/unit/native/expected_events.h"
 #include "tests/unit/native/main_window_fixture.h"
 
 namespace vivi {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tests/unit/native/expected_events.h"
 #include "tests/unit/native/main_window_fixture.h"
 
 namespace vivi {
