@@ -1,0 +1,100 @@
+"""The stand-in site as a client behind its proxy sees it: hosts, records, sign-in verdicts, settings."""
+
+import json
+import pathlib
+import ssl
+import tempfile
+import unittest
+import urllib.error
+import urllib.request
+
+from standin import StandInSite, s256
+
+AGENT = "StandInTest/1.0"
+
+
+class StandInSiteTest(unittest.TestCase):
+    def setUp(self) -> None:
+        directory = tempfile.TemporaryDirectory(prefix="standin-test-")
+        self.addCleanup(directory.cleanup)
+        self.site = StandInSite(pathlib.Path(directory.name), "viviworld.example").start()
+        self.addCleanup(self.site.stop)
+        proxies = {"http": self.site.proxy_url, "https": self.site.proxy_url}
+        context = ssl.create_default_context(cafile=str(self.site.authority))
+        self.opener = urllib.request.build_opener(urllib.request.ProxyHandler(proxies),
+                                                  urllib.request.HTTPSHandler(context=context))
+
+    def fetch(self, url: str, body: bytes | None = None) -> tuple[int, str]:
+        request = urllib.request.Request(url, data=body, headers={"User-Agent": AGENT})
+        try:
+            with self.opener.open(request, timeout=10) as response:
+                return response.status, response.read().decode()
+        except urllib.error.HTTPError as error:
+            return error.code, error.read().decode()
+
+    def test_every_host_reaches_the_site_through_the_proxy_with_a_trusted_certificate(self):
+        cases = [("https://viviworld.example/desktop", "https", "viviworld.example", 443),
+                 ("https://api.viviworld.example/games?a=1", "https", "api.viviworld.example", 443),
+                 ("https://viviworld.example:8443/desktop", "https", "viviworld.example", 8443),
+                 ("https://www.outside.test/games", "https", "www.outside.test", 443),
+                 ("http://outside.test/games", "http", "outside.test", 80)]
+        for url, scheme, host, port in cases:
+            with self.subTest(url=url):
+                mark = self.site.mark()
+                status, _ = self.fetch(url)
+                self.assertEqual(status, 200)
+                request = self.site.requests(after=mark)[0]
+                self.assertEqual((request.scheme, request.host, request.port, request.user_agent),
+                                 (scheme, host, port, AGENT))
+                self.assertEqual(request.url(), url)
+                self.assertEqual([connection.host for connection in self.site.connections(after=mark)], [host])
+
+    def test_pages_run_the_report_script_first_and_reports_are_recorded(self):
+        _, page = self.fetch("https://viviworld.example/games")
+        self.assertLess(page.index("window.RovoRovivuz"), page.index("<body"))
+        report = {"phase": "start", "url": "https://outside.test/frame?label=x", "top": False}
+        status, _ = self.fetch("https://outside.test/__report", json.dumps(report).encode())
+        self.assertEqual(status, 204)
+        self.assertEqual([(recorded.host, recorded.path, recorded.data) for recorded in self.site.reports()],
+                         [("outside.test", "/frame", report)])
+        self.assertEqual(self.fetch("https://outside.test/__report", b"not json")[0], 204)
+        self.assertEqual(len(self.site.reports()), 1)
+
+    def test_sign_in_checks_the_verifier_against_the_challenge_issued_with_the_code(self):
+        # The example pair of RFC 7636, appendix B.
+        verifier = "dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk"
+        self.assertEqual(s256(verifier), "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM")
+        _, page = self.fetch(f"https://api.viviworld.example/auth/desktop/start?cc=old&cc={s256(verifier)}")
+        start = self.site.sign_in_starts()[0]
+        self.assertEqual(start.challenges, ["old", s256(verifier)])
+        self.assertIn(f"rovorovivuz://callback?code={start.code}", page)
+        cases = [(start.code, verifier, True), (start.code, verifier[:-1] + "A", False),
+                 ("unknown", verifier, False), (start.code, None, False)]
+        for code, cv, verified in cases:
+            with self.subTest(code=code, cv=cv):
+                query = f"code={code}" + (f"&cv={cv}" if cv else "")
+                self.fetch(f"https://api.viviworld.example/auth/desktop/finish?{query}")
+                finish = self.site.sign_in_finishes()[-1]
+                self.assertEqual((finish.code, finish.verifier, finish.verified), (code, cv, verified))
+
+    def test_settings_change_what_the_site_answers(self):
+        self.site.respond("/desktop", 404)
+        self.assertEqual(self.fetch("https://viviworld.example/desktop")[0], 404)
+        self.site.set_home_link("https://outside.test/away")
+        status, page = self.fetch("https://viviworld.example/desktop/")
+        self.assertEqual(status, 200)
+        self.assertIn("href=\"https://outside.test/away\"", page)
+        self.assertEqual(self.fetch("https://viviworld.example/__redirect?to=/games")[0], 200)
+        self.assertEqual(self.fetch("https://viviworld.example/../../etc/passwd")[0], 404)
+
+        self.site.set_unreachable(True)
+        mark = self.site.mark()
+        with self.assertRaises(OSError):
+            self.opener.open("https://viviworld.example/games", timeout=10)
+        self.assertEqual([(connection.host, connection.refused) for connection in self.site.connections(after=mark)],
+                         [("viviworld.example", True)])
+        self.assertEqual(self.site.requests(after=mark), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
