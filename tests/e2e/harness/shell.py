@@ -29,6 +29,16 @@ class ShellEnvironment:
     session_bus: str
     proxy: str
 
+    @classmethod
+    def in_directory(cls, directory: pathlib.Path, display: str | None, session_bus: str,
+                     proxy: str) -> "ShellEnvironment":
+        """A fresh home and XDG directories under directory, made private to their owner."""
+        homes = {name: directory / name for name in ("home", "config", "data", "cache", "runtime")}
+        for path in homes.values():
+            path.mkdir(mode=0o700)
+        return cls(display, homes["home"], homes["config"], homes["data"], homes["cache"], homes["runtime"],
+                   session_bus, proxy)
+
     def variables(self) -> dict[str, str]:
         variables = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),

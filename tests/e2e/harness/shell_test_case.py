@@ -106,12 +106,8 @@ class ShellTestCase(unittest.TestCase):
         self._processes.append(bus)
         self.bundle = make_trust_bundle(self.site.authority, self.directory)
 
-        homes = {name: self.directory / name for name in ("home", "config", "data", "cache", "runtime")}
-        for path in homes.values():
-            path.mkdir(mode=0o700)
-        self.environment = ShellEnvironment(display, homes["home"], homes["config"], homes["data"], homes["cache"],
-                                            homes["runtime"], bus_address, self.site.proxy_url)
-        self.browser = RecordingBrowser(self.directory, homes["data"], homes["config"])
+        self.environment = ShellEnvironment.in_directory(self.directory, display, bus_address, self.site.proxy_url)
+        self.browser = RecordingBrowser(self.directory, self.environment.data_home, self.environment.config_home)
         self._runs = 0
         # Registered last, so it runs first: the screenshot shows the screen as the failure left it.
         self.addCleanup(self._keep_evidence_of_failure)

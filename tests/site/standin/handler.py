@@ -25,7 +25,9 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
     scheme = "https"
 
     def log_message(self, format: str, *args) -> None:
-        self.server.site.log(f"{self.command} {self.path} -> {format % args}")
+        headers = getattr(self, "headers", None)
+        host = headers.get("Host", "") if headers is not None else ""
+        self.server.site.log(f"{self.scheme}://{host} {format % args}")
 
     def do_GET(self) -> None:
         self._serve(b"")
