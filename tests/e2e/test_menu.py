@@ -13,18 +13,18 @@ OPEN_PREVIEW_THROUGH_MENU = ("F10", "Right", "Right", "Down", "Down", "Down", "D
 class MenuTest(ShellTestCase):
     def setUp(self) -> None:
         super().setUp()
-        self.run_ = self.start_shell()
+        self.shell = self.start_shell()
         self.wait_for_report("/desktop")
 
     def press(self, *keys: str) -> int:
         """Types the keys into the main window; returns the site's mark from just before."""
         mark = self.site.mark()
-        self.run_.key(*keys)
+        self.shell.key(*keys)
         return mark
 
     def follow_home_link(self) -> None:
         mark = self.site.mark()
-        self.run_.click_centre()
+        self.shell.click_centre()
         self.wait_for_report("/games", after=mark)
 
     def test_reload_loads_the_page_again_as_a_reload(self):

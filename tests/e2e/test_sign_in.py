@@ -14,16 +14,16 @@ class SignInTest(ShellTestCase):
         super().setUp()
         # The home page links to the sign-in start address with a stale challenge and an item of its own.
         self.site.set_home_link(f"https://api.{product_domain()}/auth/desktop/start?cc=stale&from=home")
-        self.run_ = self.start_shell()
+        self.shell = self.start_shell()
         self.wait_for_report("/desktop")
 
     def open_sheet(self) -> tuple[int, object]:
         """Clicks the sign-in link; returns the sheet's window and what the sign-in service saw."""
         mark = self.site.mark()
-        self.run_.click_centre()
+        self.shell.click_centre()
         start = wait_for(lambda: next(iter(self.site.sign_in_starts(after=mark)), None),
                          message="the sign-in start request")
-        sheet = wait_for(lambda: next((window for window in self.run_.windows() if window != self.run_.main_window),
+        sheet = wait_for(lambda: next((window for window in self.shell.windows() if window != self.shell.main_window),
                                       None), message="the sign-in sheet")
         return sheet, start
 
@@ -32,7 +32,7 @@ class SignInTest(ShellTestCase):
         mark = self.site.mark()
         sheet, start = self.open_sheet()
 
-        self.assertEqual(self.display.transient_for(sheet), self.run_.main_window)
+        self.assertEqual(self.display.transient_for(sheet), self.shell.main_window)
         self.assertIn("_NET_WM_STATE_MODAL", self.display.window_states(sheet))
         self.assertEqual(len(start.challenges), 1, start.challenges)
         self.assertRegex(start.challenges[0], BASE64URL_43)
@@ -52,7 +52,7 @@ class SignInTest(ShellTestCase):
         self.assertEqual(s256(finish.verifier), start.challenges[0])
         self.assertTrue(finish.verified)
         self.wait_for_report("/auth/desktop/finish", after=mark)
-        wait_for(lambda: self.run_.windows() == [self.run_.main_window], message="the sheet to close")
+        wait_for(lambda: self.shell.windows() == [self.shell.main_window], message="the sheet to close")
         finish_request = self.wait_for_request("/auth/desktop/finish", after=mark)
         self.assertEqual(list(finish_request.query), ["code", "cv"])
 
@@ -62,7 +62,7 @@ class SignInTest(ShellTestCase):
         sheet, first = self.open_sheet()
 
         self.display.close(sheet)
-        wait_for(lambda: self.run_.windows() == [self.run_.main_window], message="the sheet to close")
+        wait_for(lambda: self.shell.windows() == [self.shell.main_window], message="the sheet to close")
         # The page is still the one with the link: a second click opens a new sheet, with a fresh challenge.
         _, second = self.open_sheet()
         self.assertNotEqual(second.challenges, first.challenges)
