@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string_view>
 
 #include <unistd.h>
@@ -25,23 +26,33 @@ TargetReporter::TargetReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Co
 
 void TargetReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const auto& run : runs) {
-    if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-    const double nanoseconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
-    auto& slowest = nanosecondsPerCall_[run.benchmark_name()];
+    if (run.error_occurred) continue;
+    const double nanoseconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+    if (run.run_type == Run::RT_Aggregate) {
+      if (run.aggregate_name == "median") medians_[run.run_name.function_name] = nanoseconds;
+      continue;
+    }
+    auto& slowest = slowest_[run.run_name.function_name];
     slowest = std::max(slowest, nanoseconds);
   }
   ConsoleReporter::ReportRuns(runs);
 }
 
 double TargetReporter::perCall(const std::string& name) const {
-  const auto found = nanosecondsPerCall_.find(name);
-  return found == nanosecondsPerCall_.end() ? -1 : found->second;
+  if (const auto median = medians_.find(name); median != medians_.end()) return median->second;
+  const auto slowest = slowest_.find(name);
+  return slowest == slowest_.end() ? -1 : slowest->second;
 }
 
 void TargetReporter::printTargets() const {
+  std::set<std::string> names;
+  for (const auto* times : {&slowest_, &medians_}) {
+    for (const auto& entry : *times) names.insert(entry.first);
+  }
   bool decisions = false;
-  for (const auto& [name, nanoseconds] : nanosecondsPerCall_) {
+  for (const auto& name : names) {
     if (!name.starts_with(kDecisionPrefix)) continue;
+    const double nanoseconds = perCall(name);
     if (!decisions) std::printf("\nNavigation decision per call, target under 1 us:\n");
     decisions = true;
     std::printf("  %-20s %9.1f ns  %s\n", name.substr(kDecisionPrefix.size()).c_str(), nanoseconds,

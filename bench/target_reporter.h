@@ -8,9 +8,10 @@
 
 namespace vivi::bench {
 
-// Shows the runs as the console reporter does, keeps the slowest time per
-// call of every benchmark, and at the end holds the navigation decision and
-// the main-frame guard against their targets.
+// Shows the runs as the console reporter does, keeps the CPU time per call of
+// every benchmark (the median of its repetitions, or the slowest run when it
+// has no median), and at the end holds the navigation decision and the
+// main-frame guard against their targets.
 class TargetReporter final : public benchmark::ConsoleReporter {
  public:
   // In colour when the output is a terminal.
@@ -23,7 +24,9 @@ class TargetReporter final : public benchmark::ConsoleReporter {
   // Nanoseconds per call, or a negative number for a benchmark that did not run.
   double perCall(const std::string& name) const;
 
-  std::map<std::string, double> nanosecondsPerCall_;
+  // By the name the benchmark was registered under.
+  std::map<std::string, double> slowest_;
+  std::map<std::string, double> medians_;
 };
 
 }  // namespace vivi::bench
