@@ -33,6 +33,8 @@ import sys
 import tempfile
 import time
 
+# The work tree stays as it was: no byte-code caches beside the modules imported here.
+sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "e2e"))
 
 from harness import product_domain  # noqa: E402  (also puts the stand-in site on the path)
