@@ -56,4 +56,9 @@ std::optional<std::string> refusedMainFrameTarget(const char* failingUri) {
   return refusedTarget(failingUri);
 }
 
+bool isRefusedMainFrameResponse(WebKitResponsePolicyDecision* decision) {
+  return webkit_response_policy_decision_is_main_frame_main_resource(decision) &&
+         refusedMainFrameTarget(webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(decision)));
+}
+
 }  // namespace vivi::gtk

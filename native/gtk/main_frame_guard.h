@@ -25,4 +25,10 @@ void prepareGuardedSettings(WebKitSettings* settings);
 // was sent to. None for any other failure.
 std::optional<std::string> refusedMainFrameTarget(const char* failingUri);
 
+// Whether a main-frame response answers a request the guard stopped. The
+// engine can serve such a request from its memory cache (a page that a frame
+// loaded before) without anything going out; ignoring the response keeps the
+// page, and the load then fails with the refusal address like any other.
+bool isRefusedMainFrameResponse(WebKitResponsePolicyDecision* decision);
+
 }  // namespace vivi::gtk

@@ -24,8 +24,14 @@ platform::UrlRequest requestOf(WebKitNavigationAction* action) {
 
 gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                         gpointer data) {
-  // A response keeps the engine's own answer.
-  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+  // A response keeps the engine's own answer, except one that a refused
+  // main-frame request got from the memory cache: ignored, its load fails like
+  // every other refusal (onLoadFailed).
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+    if (!isRefusedMainFrameResponse(WEBKIT_RESPONSE_POLICY_DECISION(decision))) return FALSE;
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
+  }
   const auto delegate = static_cast<WebViewLink*>(data)->navigationDelegate.lock();
   if (!delegate) return FALSE;
 
