@@ -85,5 +85,21 @@ TEST(GuardedRequestUri, LeavesAllowedAndSubFrameRequestsAlone) {
   EXPECT_EQ(guardedRequestUri({api("/auth/desktop/start"), product("/a"), std::nullopt}), std::nullopt);
 }
 
+class HostileMainFrameRequest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(HostileMainFrameRequest, IsLetThroughOrRefusedWithItsOwnAddress) {
+  const std::string& uri = GetParam();
+  const std::optional<std::string> guarded = guardedRequestUri({uri, uri, std::nullopt});
+  if (guarded) {
+    EXPECT_EQ(refusedTarget(*guarded), uri);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, HostileMainFrameRequest,
+    ::testing::Values(std::string("https://\xff\xfe/\x00x", 13), "https://[::1", "https://a.example:99999/",
+                      "%%%:%", "https://" + std::string(100000, 'a') + ".example/", ":", "https:",
+                      "https://user:pass@" + std::string(kProductDomain) + "@outside.example/"));
+
 }  // namespace
 }  // namespace vivi::gtk
