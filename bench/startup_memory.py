@@ -150,22 +150,23 @@ def verdict(passed: bool) -> str:
 
 
 def summarise(shell: list[Measurement], bare: list[Measurement]) -> None:
-    def median(runs, field):
+    def median(runs: list[Measurement], field: str) -> float | None:
         values = [getattr(run, field) for run in runs if getattr(run, field) is not None]
         return statistics.median(values) if values else None
 
-    print(f"\nMedians over {len(shell)} runs of Vivi World and {len(bare)} of the bare engine:")
-    print(f"  {'':24}{'Vivi World':>14}{'bare engine':>14}")
-    def work(runs):
+    def work(runs: list[Measurement]) -> float | None:
         return trimmed_mean([value for run in runs for value in run.engine_work])
 
-    rows = [("start-up (ms)", "startup", 1e3), ("memory (MB)", "memory", 1 / MB), ("page load (ms)", "page_load", 1e3)]
-    for label, field, scale in rows:
-        values = [median(runs, field) for runs in (shell, bare)]
-        print(f"  {label:24}" + "".join(f"{v * scale:14.2f}" if v is not None else f"{'none':>14}" for v in values))
+    def row(label: str, values: list[float | None], scale: float) -> None:
+        print(f"  {label:26}" + "".join(f"{v * scale:14.2f}" if v is not None else f"{'none':>14}" for v in values))
+
+    print(f"\nMedians over {len(shell)} runs of Vivi World and {len(bare)} of the bare engine:")
+    print(f"  {'':26}{'Vivi World':>14}{'bare engine':>14}")
+    row("start-up (ms)", [median(runs, "startup") for runs in (shell, bare)], 1e3)
+    row("memory (MB)", [median(runs, "memory") for runs in (shell, bare)], 1 / MB)
+    row("page load (ms)", [median(runs, "page_load") for runs in (shell, bare)], 1e3)
     works = [work(runs) for runs in (shell, bare)]
-    print(f"  {'engine work, trimmed (ms)':24}"
-          + "".join(f"{v * 1e3:14.2f}" if v is not None else f"{'none':>14}" for v in works))
+    row("engine work, trimmed (ms)", works, 1e3)
     if not all(run.by_frame for run in shell + bare):
         print("  warning: memory summed from resident sizes in some runs, not counted by page frame")
 
