@@ -12,7 +12,7 @@
 
 #include "native/main_window.h"
 #include "native/product_domain.h"
-#include "tests/unit/native/main_window_inspector.h"
+#include "tests/unit/native/main_window_fields.h"
 #include "tests/unit/native/platform_double.h"
 
 namespace vivi::testing {
