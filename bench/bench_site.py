@@ -125,8 +125,6 @@ def _timing(body: bytes) -> dict:
 
 class BenchSite(StandInSite):
     def __init__(self, directory: pathlib.Path, domain: str, hops: int) -> None:
-        super().__init__(directory, domain)
         self.clock = LoadClock(hops)
-        # The HTTPS server, the first the site makes, answers with the bench page and beacons too.
-        self._servers[0].RequestHandlerClass = BenchHandler
+        super().__init__(directory, domain, handler=BenchHandler)
 

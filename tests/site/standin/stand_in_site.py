@@ -40,9 +40,11 @@ class StandInSite:
     """Serves the product domain, its subdomains and the outside hosts; records what it saw.
 
     Point a client at proxy_url for HTTP and HTTPS, and let it trust authority (a PEM file).
+    handler answers the HTTPS requests: SiteHandler, or a subclass that serves more pages.
     """
 
-    def __init__(self, directory: pathlib.Path, domain: str = "viviworld.example", log=None) -> None:
+    def __init__(self, directory: pathlib.Path, domain: str = "viviworld.example", log=None,
+                 handler=SiteHandler) -> None:
         self.domain = domain.lower()
         self.recorder = Recorder()
         self.behaviour = Behaviour()
@@ -52,7 +54,7 @@ class StandInSite:
         self.authority = certificates.authority
         tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         tls.load_cert_chain(certificates.certificate, certificates.key)
-        self._servers = [_Server(self, SiteHandler, tls), _Server(self, PlainSiteHandler, None)]
+        self._servers = [_Server(self, handler, tls), _Server(self, PlainSiteHandler, None)]
         self._proxy = LoopbackProxy(self.recorder, self.behaviour,
                                     tls_port=self._servers[0].server_address[1],
                                     plain_port=self._servers[1].server_address[1])
