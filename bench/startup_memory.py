@@ -28,6 +28,7 @@ Medians, ratios and PASS/FAIL against the targets are printed; a FAIL does not f
 import argparse
 import dataclasses
 import pathlib
+import signal
 import statistics
 import sys
 import tempfile
@@ -236,4 +237,6 @@ def main() -> int:
 
 
 if __name__ == "__main__":
+    # Ended from outside, it still ends every process it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
     sys.exit(main())
