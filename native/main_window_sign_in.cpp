@@ -57,7 +57,7 @@ struct SignInCompletion {
 
     platform::UrlComponents finish;
     finish.setScheme("https");
-    finish.setHost("api." + std::string(kProductDomain));
+    finish.setHost(std::string(kProductApiHost));
     finish.setPath("/auth/desktop/finish");
     finish.setQueryItems({{"code", *code->value}, {"cv", codeVerifier}});
     const auto finishPage = finish.url();

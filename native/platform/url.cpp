@@ -5,6 +5,7 @@
 #include <cctype>
 #include <vector>
 
+#include "native/platform/ascii.h"
 #include "native/platform/percent_encoding.h"
 #include "native/platform/url_host.h"
 
@@ -15,14 +16,6 @@ constexpr std::array<std::string_view, 6> kWebSchemes = {"http", "https", "ws", 
 
 bool isWebScheme(std::string_view lowerScheme) {
   return std::find(kWebSchemes.begin(), kWebSchemes.end(), lowerScheme) != kWebSchemes.end();
-}
-
-char toLower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
-std::string lowered(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), toLower);
-  return out;
 }
 
 bool isAlpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
@@ -42,10 +35,10 @@ std::string cleaned(std::string_view text) {
   return out;
 }
 
-bool isSingleDot(std::string_view s) { return s == "." || lowered(s) == "%2e"; }
+bool isSingleDot(std::string_view s) { return s == "." || asciiLowercased(s) == "%2e"; }
 
 bool isDoubleDot(std::string_view s) {
-  const std::string l = lowered(s);
+  const std::string l = asciiLowercased(s);
   return l == ".." || l == ".%2e" || l == "%2e." || l == "%2e%2e";
 }
 
@@ -127,7 +120,7 @@ std::optional<Url> Url::parse(std::string_view text) {
     }
   }
 
-  const std::string lowerScheme = url.scheme_ ? lowered(*url.scheme_) : std::string();
+  const std::string lowerScheme = url.scheme_ ? asciiLowercased(*url.scheme_) : std::string();
   const bool web = isWebScheme(lowerScheme);
 
   // Fragment and query, from the end.
