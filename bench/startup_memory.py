@@ -72,18 +72,6 @@ class Measurement:
     engine_work: list[float]
 
 
-def start_display(directory: pathlib.Path, attempts: int = 5) -> tuple[OwnedProcess, str]:
-    """An Xvfb display that is still up a moment after it named itself: while other servers start at
-    the same time, Xvfb can name a display number and then end, finding it taken."""
-    for _ in range(attempts):
-        xvfb, display = start_xvfb(directory)
-        time.sleep(0.5)
-        if xvfb.running():
-            return xvfb, display
-        xvfb.stop()
-    raise RuntimeError(f"Xvfb did not stay up in {attempts} attempts; see {directory / 'xvfb.log'}")
-
-
 def environment_for(name: str, directory: pathlib.Path, display: str, bus: str, proxy: str) -> ShellEnvironment:
     homes = [directory / name / part for part in ("home", "config", "data", "cache", "runtime")]
     for path in homes:
@@ -204,7 +192,7 @@ def main() -> int:
         processes: list[OwnedProcess] = []
         with site:
             try:
-                xvfb, display = start_display(directory)
+                xvfb, display = start_xvfb(directory)
                 processes.append(xvfb)
                 bus, bus_address = start_session_bus(directory)
                 processes.append(bus)
