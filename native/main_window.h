@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,9 +56,28 @@ class MainWindow final : public platform::NavigationDelegate,
       const platform::NavigationAction& navigationAction,
       const platform::WindowFeatures& windowFeatures) override;
   void webViewDidClose(const std::shared_ptr<platform::WebView>& webView) override;
+  void requestMediaCapturePermissionForOrigin(const std::shared_ptr<platform::WebView>& webView,
+                                              const platform::SecurityOrigin& origin, const platform::FrameInfo& frame,
+                                              platform::MediaCaptureType type,
+                                              platform::PermissionDecisionHandler decisionHandler) override;
+  void runJavaScriptAlertPanelWithMessage(const std::shared_ptr<platform::WebView>& webView,
+                                          const std::string& message, const platform::FrameInfo& frame,
+                                          std::function<void()> completionHandler) override;
+  void runJavaScriptConfirmPanelWithMessage(const std::shared_ptr<platform::WebView>& webView,
+                                            const std::string& message, const platform::FrameInfo& frame,
+                                            std::function<void(bool)> completionHandler) override;
+  void runOpenPanelWithParameters(const std::shared_ptr<platform::WebView>& webView,
+                                  const platform::OpenPanelParameters& parameters, const platform::FrameInfo& frame,
+                                  platform::OpenPanelCompletionHandler completionHandler) override;
+  void webViewWebContentProcessDidTerminate(const std::shared_ptr<platform::WebView>& webView) override;
+  void decidePolicyForNavigationResponse(const std::shared_ptr<platform::WebView>& webView,
+                                         const platform::NavigationResponse& navigationResponse,
+                                         platform::NavigationResponseDecisionHandler decisionHandler) override;
 
   platform::Window& presentationAnchorForWebAuthenticationSession(
       platform::WebAuthenticationSession& session) override;
+  void _webViewDidRequestPointerLock(const std::shared_ptr<platform::WebView>& webView,
+                                     std::function<void(bool)> completionHandler) override;
 
   // A message that nothing handled; a key press ends here without a beep.
   void noResponderFor(const platform::Selector& selector);
@@ -67,6 +87,10 @@ class MainWindow final : public platform::NavigationDelegate,
   void goForwardPage();
   void goHomePage();
   void openPreview();
+
+  void didReceiveAuthenticationChallenge(const std::shared_ptr<platform::WebView>& webView,
+                                         const platform::AuthenticationChallenge& challenge,
+                                         platform::AuthChallengeCompletionHandler completionHandler) override;
 
   bool tryToPerform(const platform::Selector& action) override;
 

@@ -6,6 +6,7 @@
 #include "native/gtk/gtk_application.h"
 #include "native/gtk/gtk_digest.h"
 #include "native/gtk/gtk_main_queue.h"
+#include "native/gtk/gtk_panels.h"
 #include "native/gtk/gtk_screen.h"
 #include "native/gtk/gtk_web_authentication_session.h"
 #include "native/gtk/gtk_web_kit.h"
@@ -32,6 +33,7 @@ class GtkPlatform final : public platform::Platform {
   const platform::Digest& digest() override { return digest_; }
   platform::MainQueue& mainQueue() override { return mainQueue_; }
   platform::AuthenticationServices& authenticationServices() override { return authenticationServices_; }
+  platform::Panels& panels() override { return panels_; }
 
  private:
   GtkApplication* gtkApplication_;
@@ -45,6 +47,7 @@ class GtkPlatform final : public platform::Platform {
   Digest digest_;
   MainQueue mainQueue_;
   AuthenticationServices authenticationServices_;
+  Panels panels_;
 };
 
 }  // namespace vivi::gtk

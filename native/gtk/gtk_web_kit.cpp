@@ -23,6 +23,9 @@ std::shared_ptr<platform::WebView> WebKit::makeWebView(
 
   const auto settings = used.makeSettings();
   prepareGuardedSettings(settings.get());
+  // Pages may ask for the camera and microphone, as on the system the shell
+  // was first made for; the window decides who gets them.
+  webkit_settings_set_enable_media_stream(settings.get(), TRUE);
   GtkWidget* view = nullptr;
   if (WebKitWebView* opener = used.opener()) {
     view = webkit_web_view_new_with_related_view(opener);

@@ -7,6 +7,7 @@
 #include "native/gtk/gtk_web_view_configuration.h"
 #include "native/gtk/main_frame_guard.h"
 #include "native/gtk/once_decision.h"
+#include "native/gtk/web_view_page_signals.h"
 
 namespace vivi::gtk {
 namespace {
@@ -24,11 +25,13 @@ platform::UrlRequest requestOf(WebKitNavigationAction* action) {
 
 gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                         gpointer data) {
-  // A response keeps the engine's own answer, except one that a refused
-  // main-frame request got from the memory cache: ignored, its load fails like
-  // every other refusal (onLoadFailed).
+  // A response goes to the window, except one that a refused main-frame
+  // request got from the memory cache: ignored, its load fails like every
+  // other refusal (onLoadFailed).
   if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
-    if (!isRefusedMainFrameResponse(WEBKIT_RESPONSE_POLICY_DECISION(decision))) return FALSE;
+    if (!isRefusedMainFrameResponse(WEBKIT_RESPONSE_POLICY_DECISION(decision))) {
+      return decideNavigationResponse(view, WEBKIT_RESPONSE_POLICY_DECISION(decision), *static_cast<WebViewLink*>(data));
+    }
     webkit_policy_decision_ignore(decision);
     return TRUE;
   }
@@ -116,6 +119,7 @@ WebViewLink& linkOf(WebKitWebView* view) {
   g_signal_connect(view, "close", G_CALLBACK(onClose), link);
   g_signal_connect(view, "load-failed", G_CALLBACK(onLoadFailed), link);
   g_signal_connect(view, "event", G_CALLBACK(onEvent), link);
+  connectPageSignals(view, *link);
   return *link;
 }
 

@@ -6,6 +6,7 @@
 #include "native/platform/bundle.h"
 #include "native/platform/digest.h"
 #include "native/platform/main_queue.h"
+#include "native/platform/panels.h"
 #include "native/platform/process_info.h"
 #include "native/platform/random_source.h"
 #include "native/platform/web_authentication_session.h"
@@ -30,6 +31,7 @@ class Platform {
   virtual const Digest& digest() = 0;
   virtual MainQueue& mainQueue() = 0;
   virtual AuthenticationServices& authenticationServices() = 0;
+  virtual Panels& panels() = 0;
 };
 
 }  // namespace vivi::platform

@@ -3,7 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "native/platform/authentication_challenge.h"
+#include "native/platform/media_capture.h"
 #include "native/platform/navigation.h"
+#include "native/platform/navigation_response.h"
+#include "native/platform/open_panel.h"
 #include "native/platform/url_request.h"
 #include "native/platform/web_view_configuration.h"
 
@@ -17,6 +21,14 @@ class NavigationDelegate {
   virtual void decidePolicyForNavigationAction(const std::shared_ptr<WebView>& webView,
                                                const NavigationAction& navigationAction,
                                                NavigationActionDecisionHandler decisionHandler) = 0;
+  // The web content process behind the web view ended.
+  virtual void webViewWebContentProcessDidTerminate(const std::shared_ptr<WebView>& webView) = 0;
+  virtual void decidePolicyForNavigationResponse(const std::shared_ptr<WebView>& webView,
+                                                 const NavigationResponse& navigationResponse,
+                                                 NavigationResponseDecisionHandler decisionHandler) = 0;
+  virtual void didReceiveAuthenticationChallenge(const std::shared_ptr<WebView>& webView,
+                                                 const AuthenticationChallenge& challenge,
+                                                 AuthChallengeCompletionHandler completionHandler) = 0;
 };
 
 class UIDelegate {
@@ -28,6 +40,21 @@ class UIDelegate {
       const std::shared_ptr<WebViewConfiguration>& configuration,
       const NavigationAction& navigationAction, const WindowFeatures& windowFeatures) = 0;
   virtual void webViewDidClose(const std::shared_ptr<WebView>& webView) = 0;
+  // The origin is the top-level document's; the frame is the one that asks.
+  virtual void requestMediaCapturePermissionForOrigin(const std::shared_ptr<WebView>& webView,
+                                                      const SecurityOrigin& origin, const FrameInfo& frame,
+                                                      MediaCaptureType type,
+                                                      PermissionDecisionHandler decisionHandler) = 0;
+  virtual void runJavaScriptAlertPanelWithMessage(const std::shared_ptr<WebView>& webView, const std::string& message,
+                                                  const FrameInfo& frame, std::function<void()> completionHandler) = 0;
+  virtual void runJavaScriptConfirmPanelWithMessage(const std::shared_ptr<WebView>& webView,
+                                                    const std::string& message, const FrameInfo& frame,
+                                                    std::function<void(bool)> completionHandler) = 0;
+  virtual void runOpenPanelWithParameters(const std::shared_ptr<WebView>& webView,
+                                          const OpenPanelParameters& parameters, const FrameInfo& frame,
+                                          OpenPanelCompletionHandler completionHandler) = 0;
+  virtual void _webViewDidRequestPointerLock(const std::shared_ptr<WebView>& webView,
+                                             std::function<void(bool)> completionHandler) = 0;
 };
 
 // A web view. Delegates are held weakly: the web view never keeps them alive.

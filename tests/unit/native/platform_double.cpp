@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <utility>
 
 namespace vivi::testing {
 namespace {
@@ -307,6 +308,97 @@ std::shared_ptr<platform::WebAuthenticationSession> FakeAuthenticationServices::
   log_.add("auth.makeWebAuthenticationSession(" + session->name + "," + url.absoluteString() + "," +
            callbackURLScheme + ")");
   return session;
+}
+
+void FakeView::addSubview(std::shared_ptr<platform::View> view) {
+  const auto* added = dynamic_cast<const FakeView*>(view.get());
+  log_.add(name + ".addSubview(" + (added != nullptr ? added->name : std::string("?")) + ")");
+  subviews.push_back(std::move(view));
+}
+
+void FakeView::setPlaceholderString(const std::string& text) {
+  placeholder = text;
+  log_.add(name + ".setPlaceholderString(" + text + ")");
+}
+
+void FakeSheet::end(platform::ModalResponse response) {
+  const auto kept = std::move(panel);
+  if (auto handler = std::exchange(completionHandler, nullptr)) handler(response);
+}
+
+void FakeAlert::setMessageText(const std::string& text) {
+  messageText = text;
+  log_.add(name + ".setMessageText(" + text + ")");
+}
+
+void FakeAlert::setInformativeText(const std::string& text) {
+  informativeText = text;
+  log_.add(name + ".setInformativeText(" + text + ")");
+}
+
+void FakeAlert::setAccessoryView(std::shared_ptr<platform::View> view) {
+  const auto* fake = dynamic_cast<const FakeView*>(view.get());
+  log_.add(name + ".setAccessoryView(" + (fake != nullptr ? fake->name : std::string("?")) + ")");
+  accessoryView = std::move(view);
+}
+
+void FakeAlert::addButtonWithTitle(const std::string& title) {
+  buttons.push_back(title);
+  log_.add(name + ".addButtonWithTitle(" + title + ")");
+}
+
+void FakeAlert::setInitialFirstResponder(std::shared_ptr<platform::View> view) {
+  const auto* fake = dynamic_cast<const FakeView*>(view.get());
+  log_.add(name + ".setInitialFirstResponder(" + (fake != nullptr ? fake->name : std::string("?")) + ")");
+  initialFirstResponder = std::move(view);
+}
+
+void FakeAlert::beginSheetModalForWindow(platform::Window& window,
+                                         platform::SheetCompletionHandler completionHandler) {
+  sheet = FakeSheet{&window, std::move(completionHandler), shared_from_this()};
+  log_.add(name + ".beginSheetModalForWindow");
+}
+
+void FakeOpenPanel::setAllowsMultipleSelection(bool allowed) {
+  allowsMultipleSelection = allowed;
+  log_.add(name + ".setAllowsMultipleSelection(" + describe(allowed) + ")");
+}
+
+void FakeOpenPanel::beginSheetModalForWindow(platform::Window& window,
+                                             platform::SheetCompletionHandler completionHandler) {
+  sheet = FakeSheet{&window, std::move(completionHandler), shared_from_this()};
+  log_.add(name + ".beginSheetModalForWindow");
+}
+
+std::shared_ptr<platform::Alert> FakePanels::makeAlert() {
+  auto alert = std::make_shared<FakeAlert>(log_, "alert" + std::to_string(alerts.size() + 1));
+  alerts.push_back(alert);
+  log_.add("panels.makeAlert(" + alert->name + ")");
+  return alert;
+}
+
+std::shared_ptr<platform::OpenPanel> FakePanels::makeOpenPanel() {
+  auto panel = std::make_shared<FakeOpenPanel>(log_, "openPanel" + std::to_string(openPanels.size() + 1));
+  openPanels.push_back(panel);
+  log_.add("panels.makeOpenPanel(" + panel->name + ")");
+  return panel;
+}
+
+std::shared_ptr<FakeView> FakePanels::made(const std::string& kind, const platform::Rect& frame) {
+  auto view = std::make_shared<FakeView>(log_, kind + std::to_string(views.size() + 1), frame);
+  views.push_back(view);
+  log_.add("panels.make(" + view->name + "," + describe(frame) + ")");
+  return view;
+}
+
+std::shared_ptr<platform::View> FakePanels::makeView(const platform::Rect& frame) { return made("view", frame); }
+
+std::shared_ptr<platform::TextField> FakePanels::makeTextField(const platform::Rect& frame) {
+  return made("textField", frame);
+}
+
+std::shared_ptr<platform::TextField> FakePanels::makeSecureTextField(const platform::Rect& frame) {
+  return made("secureTextField", frame);
 }
 
 std::unique_ptr<platform::Window> FakePlatform::makeWindow(const platform::Rect& /*contentRect*/,

@@ -287,6 +287,91 @@ class FakeAuthenticationServices final : public platform::AuthenticationServices
   EventLog& log_;
 };
 
+class FakeView : public platform::TextField {
+ public:
+  FakeView(EventLog& log, std::string name, platform::Rect frame) : name(std::move(name)), frame(frame), log_(log) {}
+  void addSubview(std::shared_ptr<platform::View> view) override;
+  void setPlaceholderString(const std::string& placeholder) override;
+  std::string stringValue() const override { return typed; }
+
+  const std::string name;
+  const platform::Rect frame;
+  std::vector<std::shared_ptr<platform::View>> subviews;
+  std::string placeholder;
+  // What the user typed.
+  std::string typed;
+
+ protected:
+  EventLog& log_;
+};
+
+// A sheet that waits until the test ends it. Like the platform's, it keeps
+// its panel alive while it shows.
+struct FakeSheet {
+  platform::Window* window = nullptr;
+  platform::SheetCompletionHandler completionHandler;
+  std::shared_ptr<void> panel;
+  // Ends the sheet with the response, once.
+  void end(platform::ModalResponse response);
+};
+
+class FakeAlert final : public platform::Alert, public std::enable_shared_from_this<FakeAlert> {
+ public:
+  FakeAlert(EventLog& log, std::string name) : name(std::move(name)), log_(log) {}
+  void setMessageText(const std::string& text) override;
+  void setInformativeText(const std::string& text) override;
+  void setAccessoryView(std::shared_ptr<platform::View> view) override;
+  void addButtonWithTitle(const std::string& title) override;
+  void setInitialFirstResponder(std::shared_ptr<platform::View> view) override;
+  void beginSheetModalForWindow(platform::Window& window, platform::SheetCompletionHandler completionHandler) override;
+
+  const std::string name;
+  std::optional<std::string> messageText;
+  std::optional<std::string> informativeText;
+  std::shared_ptr<platform::View> accessoryView;
+  std::vector<std::string> buttons;
+  std::shared_ptr<platform::View> initialFirstResponder;
+  FakeSheet sheet;
+
+ private:
+  EventLog& log_;
+};
+
+class FakeOpenPanel final : public platform::OpenPanel, public std::enable_shared_from_this<FakeOpenPanel> {
+ public:
+  FakeOpenPanel(EventLog& log, std::string name) : name(std::move(name)), log_(log) {}
+  void setAllowsMultipleSelection(bool allowed) override;
+  void beginSheetModalForWindow(platform::Window& window, platform::SheetCompletionHandler completionHandler) override;
+  std::vector<platform::Url> URLs() const override { return chosen; }
+
+  const std::string name;
+  std::optional<bool> allowsMultipleSelection;
+  std::vector<platform::Url> chosen;
+  FakeSheet sheet;
+
+ private:
+  EventLog& log_;
+};
+
+class FakePanels final : public platform::Panels {
+ public:
+  explicit FakePanels(EventLog& log) : log_(log) {}
+  std::shared_ptr<platform::Alert> makeAlert() override;
+  std::shared_ptr<platform::OpenPanel> makeOpenPanel() override;
+  std::shared_ptr<platform::View> makeView(const platform::Rect& frame) override;
+  std::shared_ptr<platform::TextField> makeTextField(const platform::Rect& frame) override;
+  std::shared_ptr<platform::TextField> makeSecureTextField(const platform::Rect& frame) override;
+
+  // Everything made, held weakly: the sheet's completion decides what lives.
+  std::vector<std::weak_ptr<FakeAlert>> alerts;
+  std::vector<std::weak_ptr<FakeOpenPanel>> openPanels;
+  std::vector<std::weak_ptr<FakeView>> views;
+
+ private:
+  std::shared_ptr<FakeView> made(const std::string& kind, const platform::Rect& frame);
+  EventLog& log_;
+};
+
 class FakePlatform final : public platform::Platform {
  public:
   platform::Application& application() override { return app; }
@@ -300,6 +385,7 @@ class FakePlatform final : public platform::Platform {
   const platform::Digest& digest() override { return digestDouble; }
   platform::MainQueue& mainQueue() override { return queue; }
   platform::AuthenticationServices& authenticationServices() override { return auth; }
+  platform::Panels& panels() override { return panelsDouble; }
 
   EventLog log;
   FakeApplication app{log};
@@ -311,6 +397,7 @@ class FakePlatform final : public platform::Platform {
   FakeDigest digestDouble;
   FakeMainQueue queue{log};
   FakeAuthenticationServices auth{log};
+  FakePanels panelsDouble{log};
   // The last window made; owned by whoever asked for it.
   FakeWindow* window = nullptr;
   // A screen the next window is made on, or none.
