@@ -91,8 +91,10 @@ void Alert::addButtonWithTitle(const std::string& title) {
 void Alert::setInitialFirstResponder(std::shared_ptr<platform::View> view) { initialFirstResponder_ = std::move(view); }
 
 void Alert::beginSheetModalForWindow(platform::Window& window, platform::SheetCompletionHandler completionHandler) {
+  // Grabbing (not just naming the window's focus) also tells every container
+  // on the way which child has the focus, so Tab moves on from there.
   if (const auto* first = dynamic_cast<const Widget*>(initialFirstResponder_.get())) {
-    gtk_window_set_focus(GTK_WINDOW(dialog_.get()), first->widget());
+    gtk_widget_grab_focus(first->widget());
   }
   const int buttons = buttons_;
   beginSheet(
