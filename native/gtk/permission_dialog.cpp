@@ -22,7 +22,7 @@ const char* deviceName(platform::MediaCaptureType type) {
 }  // namespace
 
 std::string mediaCaptureQuestion(const std::string& host, platform::MediaCaptureType type) {
-  const std::string page = host.empty() ? "This page" : "\u201c" + host + "\u201d";
+  const std::string page = host.empty() ? "this page" : "\u201c" + host + "\u201d";
   return "Allow " + page + " to use your " + deviceName(type) + "?";
 }
 

@@ -6,11 +6,11 @@ and tells the site the answer it got (GET /panels/answered?what=&value=).
 """
 
 import os
-import pathlib
 import signal
 import urllib.parse
 
 from harness import ShellTestCase, stays_false, wait_for
+from harness.engine_processes import web_processes
 from harness.sheets import sheets, type_text, wait_for_no_sheet, wait_for_sheet
 
 ASK = "/panels/ask.html"
@@ -146,30 +146,3 @@ class PanelsTest(ShellTestCase):
         self.assertIn("closed", self.wait_for_answers(start))
         self.assertTrue(run.process.running())
 
-
-def web_processes(pid: int) -> list[int]:
-    """The engine's web content processes below the shell's process."""
-    found = []
-    for entry in pathlib.Path("/proc").iterdir():
-        if not entry.name.isdigit():
-            continue
-        try:
-            status = (entry / "status").read_text()
-            command = (entry / "cmdline").read_bytes().split(b"\0")[0]
-        except OSError:
-            continue
-        if command.endswith(b"WebKitWebProcess") and _descends_from(int(entry.name), pid):
-            found.append(int(entry.name))
-    return found
-
-
-def _descends_from(pid: int, ancestor: int) -> bool:
-    while pid > 1:
-        if pid == ancestor:
-            return True
-        try:
-            fields = (pathlib.Path("/proc") / str(pid) / "stat").read_text().rsplit(")", 1)[1].split()
-        except OSError:
-            return False
-        pid = int(fields[1])
-    return False

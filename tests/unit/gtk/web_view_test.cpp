@@ -7,6 +7,7 @@
 #include "native/gtk/gtk_web_view.h"
 #include "tests/unit/gtk/display_environment.h"
 #include "tests/unit/gtk/local_site.h"
+#include "tests/unit/gtk/page_question_answers.h"
 
 namespace vivi::gtk {
 namespace {
@@ -21,7 +22,7 @@ struct Decision {
 };
 
 // Answers as the test says and records what it was asked, and of which view.
-class RecordingDelegate final : public platform::NavigationDelegate, public platform::UIDelegate {
+class RecordingDelegate final : public testing::PageQuestionAnswers {
  public:
   enum class Answer { Allow, Cancel, DropTheHandler };
 
@@ -52,41 +53,6 @@ class RecordingDelegate final : public platform::NavigationDelegate, public plat
   }
 
   void webViewDidClose(const std::shared_ptr<platform::WebView>& webView) override { closed.push_back(webView); }
-
-  // What the window answers to the page's other questions is tested with the
-  // window itself: here every one keeps the engine's answer.
-  void webViewWebContentProcessDidTerminate(const std::shared_ptr<platform::WebView>&) override {}
-  void decidePolicyForNavigationResponse(const std::shared_ptr<platform::WebView>&, const platform::NavigationResponse&,
-                                         platform::NavigationResponseDecisionHandler handler) override {
-    handler(platform::NavigationResponsePolicy::Allow);
-  }
-  void didReceiveAuthenticationChallenge(const std::shared_ptr<platform::WebView>&,
-                                         const platform::AuthenticationChallenge&,
-                                         platform::AuthChallengeCompletionHandler handler) override {
-    handler(platform::AuthChallengeDisposition::PerformDefaultHandling, std::nullopt);
-  }
-  void requestMediaCapturePermissionForOrigin(const std::shared_ptr<platform::WebView>&,
-                                              const platform::SecurityOrigin&, const platform::FrameInfo&,
-                                              platform::MediaCaptureType,
-                                              platform::PermissionDecisionHandler handler) override {
-    handler(platform::PermissionDecision::Prompt);
-  }
-  void runJavaScriptAlertPanelWithMessage(const std::shared_ptr<platform::WebView>&, const std::string&,
-                                          const platform::FrameInfo&, std::function<void()> handler) override {
-    handler();
-  }
-  void runJavaScriptConfirmPanelWithMessage(const std::shared_ptr<platform::WebView>&, const std::string&,
-                                            const platform::FrameInfo&, std::function<void(bool)> handler) override {
-    handler(false);
-  }
-  void runOpenPanelWithParameters(const std::shared_ptr<platform::WebView>&, const platform::OpenPanelParameters&,
-                                  const platform::FrameInfo&, platform::OpenPanelCompletionHandler handler) override {
-    handler(std::nullopt);
-  }
-  void _webViewDidRequestPointerLock(const std::shared_ptr<platform::WebView>&,
-                                     std::function<void(bool)> handler) override {
-    handler(true);
-  }
 
   bool decidedFor(const std::string& path) const {
     for (const auto& decision : decisions) {
