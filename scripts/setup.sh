@@ -13,6 +13,7 @@ test_packages=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils imagemagick dbus dbus-x11
   python3 openssl
+  libgstreamer1.0-dev gstreamer1.0-plugins-base
 )
 
 packages=("${run_packages[@]}")

@@ -5,6 +5,8 @@ import html
 from .report_script import report_tag
 
 OUTSIDE_DOMAIN = "outside.test"
+# A host outside the product domain that the shell still shows in its window (the payment provider).
+PAYMENT_DOMAIN = "stripe.com"
 
 
 def document(title: str, body: str) -> str:

@@ -8,7 +8,7 @@ import threading
 from .behaviour import Behaviour
 from .certificates import make_certificates
 from .handler import PlainSiteHandler, SiteHandler
-from .pages import OUTSIDE_DOMAIN
+from .pages import OUTSIDE_DOMAIN, PAYMENT_DOMAIN
 from .protected import BasicCredentials
 from .proxy import LoopbackProxy
 from .recording import Connection, Recorder, Report, Request, SignInFinish, SignInStart
@@ -52,7 +52,7 @@ class StandInSite:
         self.sign_in = SignInService(self.recorder)
         self.basic_credentials = BasicCredentials()
         self._log = log
-        certificates = make_certificates(pathlib.Path(directory), [self.domain, OUTSIDE_DOMAIN])
+        certificates = make_certificates(pathlib.Path(directory), [self.domain, OUTSIDE_DOMAIN, PAYMENT_DOMAIN])
         self.authority = certificates.authority
         tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         tls.load_cert_chain(certificates.certificate, certificates.key)
