@@ -81,6 +81,9 @@ def main() -> int:
     try:
         with StandInSite(directory / "certificates", options.domain,
                          log=lambda line: print(line, flush=True)) as site:
+            # The home page leads to a page of everything to try; "/desktop/" answers 404 there.
+            site.set_home_link("/demo/index.html")
+            site.respond("/desktop/", 404)
             run(options, directory, site, processes, stop)
     except KeyboardInterrupt:
         print("interrupted", flush=True)
