@@ -71,6 +71,25 @@ class PanelsTest(ShellTestCase):
                 self.assertEqual(self.wait_for_answers(start), [expected])
                 run.process.stop()
 
+    def test_alert_of_a_hidden_popup_is_a_dialog_over_the_main_window(self):
+        run, start = self.open_asking("popup-alert", "From the popup")
+        sheet = wait_for_sheet(run)
+        self.assertEqual(len(run.windows()), 2)
+        run.display.key(sheet, "Return")
+        self.assertEqual(self.wait_for_answers(start), ["closed"])
+
+    def test_sign_in_and_alert_asked_together_are_shown_one_after_the_other(self):
+        run, start = self.open_asking("alert-and-sign-in", "First this")
+        first = wait_for_sheet(run)
+        self.wait_for_request("/__basic/fetched", after=start)
+        self.assertTrue(stays_false(lambda: len(sheets(run)) > 1, QUIET_PERIOD))
+        run.display.key(first, "Escape")
+        second = wait_for_sheet(run, besides=(first,))
+        self.assertEqual(len(sheets(run)), 1)
+        run.display.key(second, "Escape")
+        self.assertEqual(sorted(self.wait_for_answers(start, 2)), ["closed", "fetch failed"])
+        wait_for_no_sheet(run)
+
     def test_alerts_in_a_loop_are_answered_one_after_the_other(self):
         run, start = self.open_asking("alerts", "Round")
         seen = []
