@@ -71,8 +71,8 @@ int applicationMain(int argc, char** argv) {
     std::fprintf(stderr, "Vivi World: cannot open a display (%s)\n", displayFailure().c_str());
     return 1;
   }
-  // The window's content is dark: its menu bar and dialogs take the theme's
-  // dark variant, so their text stays readable on it.
+  // The window's background is dark: its menu bar and dialogs take the
+  // theme's dark variant, so their text stays readable on it.
   g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
 
   GtkApplication* application = gtk_application_new(nullptr, G_APPLICATION_NON_UNIQUE);

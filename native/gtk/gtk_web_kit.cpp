@@ -23,8 +23,8 @@ std::shared_ptr<platform::WebView> WebKit::makeWebView(
 
   const auto settings = used.makeSettings();
   prepareGuardedSettings(settings.get());
-  // Pages may ask for the camera and microphone, as on the system the shell
-  // was first made for; the window decides who gets them.
+  // Pages may ask for the camera and microphone; the window decides who gets
+  // them.
   webkit_settings_set_enable_media_stream(settings.get(), TRUE);
   GtkWidget* view = nullptr;
   if (WebKitWebView* opener = used.opener()) {
