@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "native/main_frame_route.h"
 #include "native/main_window.h"
 #include "native/platform/ascii.h"
 #include "native/product_domain.h"
@@ -22,7 +23,6 @@ bool isDomainOrSubdomain(std::string_view host, std::string_view domain) {
 }
 
 }  // namespace
-
 
 bool MainWindow::stays(const platform::Url& url) {
   if (!url.scheme()) return false;
@@ -45,6 +45,13 @@ bool MainWindow::isSignInStart(const platform::Url& url) {
 bool MainWindow::isExitPage(const platform::Url& url) {
   return url.host() && isDomainOrSubdomain(platform::asciiLowercased(*url.host()), kProductDomain) &&
          (url.path() == "/exit" || url.path() == "/exit/");
+}
+
+MainFrameRoute mainFrameRoute(const platform::Url& url) {
+  if (MainWindow::isSignInStart(url)) return MainFrameRoute::SystemSignIn;
+  if (MainWindow::isExitPage(url)) return MainFrameRoute::Home;
+  if (MainWindow::stays(url)) return MainFrameRoute::Window;
+  return MainFrameRoute::Workspace;
 }
 
 }  // namespace vivi
