@@ -7,6 +7,7 @@
 #include <string>
 
 #include "native/app_delegate.h"
+#include "native/gtk/application_icon.h"
 #include "native/gtk/gtk_platform.h"
 #include "native/gtk/gtk_window.h"
 #include "native/gtk/main_frame_guard.h"
@@ -78,6 +79,7 @@ int applicationMain(int argc, char** argv) {
     std::fprintf(stderr, "Vivi World: cannot open a display (%s)\n", displayFailure().c_str());
     return 1;
   }
+  useApplicationIcon();
 
   GtkApplication* application = gtk_application_new(nullptr, G_APPLICATION_NON_UNIQUE);
   Interface interface;
