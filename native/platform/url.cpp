@@ -49,9 +49,8 @@ std::optional<int> portNumber(std::string_view text) {
 }
 
 bool isDotSegment(std::string_view segment) {
-  const std::string lower = asciiLowercased(segment);
   for (const std::string_view dots : {".", "%2e", "..", ".%2e", "%2e.", "%2e%2e"}) {
-    if (lower == dots) return true;
+    if (equalsLowercased(segment, dots)) return true;
   }
   return false;
 }
