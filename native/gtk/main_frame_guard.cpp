@@ -21,7 +21,8 @@ constexpr std::string_view kLinkPreconnectFeature = "LinkPreconnect";
 // Loads the extension as the web process will, and lets it go again; what
 // went wrong, if anything.
 std::optional<std::string> loadProblem(const std::filesystem::path& extension) {
-  GModule* module = g_module_open(extension.c_str(), static_cast<GModuleFlags>(G_MODULE_BIND_LAZY | G_MODULE_BIND_LOCAL));
+  GModule* module =
+      g_module_open(extension.c_str(), static_cast<GModuleFlags>(G_MODULE_BIND_LAZY | G_MODULE_BIND_LOCAL));
   if (module == nullptr) return std::string(extension) + " cannot be loaded: " + g_module_error();
   gpointer entry = nullptr;
   const bool found = g_module_symbol(module, kExtensionEntryPoint, &entry) && entry != nullptr;

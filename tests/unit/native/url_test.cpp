@@ -105,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Paths, UrlRefused,
     ::testing::Values("https://{d}/a/./exit", "https://{d}/x/../exit", "https://{d}/%2e%2E/exit", "https://{d}/exit/.",
-                      "https://{d}/a b", "https://{d}/\u00e9", "https://{d}/<x>", "https://{d}/?a b", "https://{d}/#a b",
-                      "https://{d}/?'"));
+                      "https://{d}/a b", "https://{d}/\u00e9", "https://{d}/<x>", "https://{d}/?a b",
+                      "https://{d}/#a b", "https://{d}/?'"));
 INSTANTIATE_TEST_SUITE_P(
     Hosts, UrlRefused,
     ::testing::Values("https://[::1/", "https://[::1]x/", "https://[{d}]/", "https://{d}%2e/", "https://%76{d}/",
