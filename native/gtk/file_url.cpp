@@ -5,10 +5,10 @@
 namespace vivi::gtk {
 
 std::optional<platform::Url> fileUrlForPath(const std::string& path) {
-  if (!g_path_is_absolute(path.c_str())) return std::nullopt;
-  gchar* escaped = g_uri_escape_string(path.c_str(), "/", FALSE);
-  auto url = platform::Url::parse(std::string("file://localhost") + escaped);
-  g_free(escaped);
+  gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
+  if (uri == nullptr) return std::nullopt;
+  auto url = platform::Url::parse(uri);
+  g_free(uri);
   return url;
 }
 

@@ -7,12 +7,11 @@
 
 namespace vivi::gtk {
 
-// The file address of a local path, naming the local host outright
-// ("file://localhost/..."), which every reading of file addresses takes for
-// this machine.
+// The file address of a local path, as the engine writes it ("file:///...").
 std::optional<platform::Url> fileUrlForPath(const std::string& path);
 
-// The local path of a file address on this machine, or none.
+// The local path of a file address on this machine (no host, or
+// "localhost"), or none.
 std::optional<std::string> pathForFileUrl(const platform::Url& url);
 
 }  // namespace vivi::gtk
