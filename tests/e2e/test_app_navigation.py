@@ -10,26 +10,10 @@ site and the proxy saw, which documents reported themselves and whether the fail
 import unittest
 import urllib.parse
 
-from harness import AppTestCase, product_domain, stays_false, wait_for
-
-GO = "/navigation/go.html"
-LANDED = "/navigation/landed.html"
-OUTSIDE = "outside.test"
-QUIET_PERIOD = 2.0
-
-
-def site_url(path: str, host: str | None = None) -> str:
-    return f"https://{host or product_domain()}{path}"
-
-
-def go(how: str, to: str | None = None, frames: tuple[str, ...] = ()) -> str:
-    query = [("how", how)] + ([("to", to)] if to else []) + [("frame", frame) for frame in frames]
-    return f"{GO}?{urllib.parse.urlencode(query)}"
-
-
-OUTSIDE_PAGE = site_url(LANDED, OUTSIDE)
-IN_SHELL_PAGE = site_url(LANDED)
-MAIL_ADDRESS = f"mailto:someone@{OUTSIDE}"
+from harness import AppTestCase, stays_false, wait_for
+# The same fixture pages and addresses as the native shell's navigation tests.
+from test_navigation import (GO, IN_SHELL_PAGE, LANDED, MAIL_ADDRESS, OUTSIDE, OUTSIDE_PAGE, QUIET_PERIOD, go,
+                             site_url)
 
 
 class AppNavigationTest(AppTestCase):
