@@ -1,5 +1,6 @@
 """The stand-in site as a client behind its proxy sees it: hosts, records, sign-in verdicts, settings."""
 
+import base64
 import json
 import pathlib
 import ssl
@@ -24,12 +25,13 @@ class StandInSiteTest(unittest.TestCase):
         self.opener = urllib.request.build_opener(urllib.request.ProxyHandler(proxies),
                                                   urllib.request.HTTPSHandler(context=context))
 
-    def fetch(self, url: str, body: bytes | None = None) -> tuple[int, str]:
-        request = urllib.request.Request(url, data=body, headers={"User-Agent": AGENT})
+    def fetch(self, url: str, body: bytes | None = None, headers: dict[str, str] | None = None) -> tuple[int, str]:
+        request = urllib.request.Request(url, data=body, headers={"User-Agent": AGENT, **(headers or {})})
         try:
             with self.opener.open(request, timeout=10) as response:
                 return response.status, response.read().decode()
         except urllib.error.HTTPError as error:
+            self.challenge = error.headers.get("WWW-Authenticate")
             return error.code, error.read().decode()
 
     def test_every_host_reaches_the_site_through_the_proxy_with_a_trusted_certificate(self):
@@ -94,6 +96,27 @@ class StandInSiteTest(unittest.TestCase):
         self.assertEqual([(connection.host, connection.refused) for connection in self.site.connections(after=mark)],
                          [("viviworld.example", True)])
         self.assertEqual(self.site.requests(after=mark), [])
+
+    def test_protected_pages_ask_for_credentials_and_record_what_was_sent(self):
+        def basic(user: str, password: str) -> dict[str, str]:
+            return {"Authorization": "Basic " + base64.b64encode(f"{user}:{password}".encode()).decode()}
+
+        self.site.set_basic_credentials("ada", "pa:ss")
+        cases = [("/__basic", None, 401, 'Basic realm="Vivi Preview"'),
+                 ("/__basic/deeper?realm=Other", None, 401, 'Basic realm="Other"'),
+                 ("/__basic", basic("ada", "wrong"), 401, 'Basic realm="Vivi Preview"'),
+                 ("/__basic", {"Authorization": "Basic %%%"}, 401, 'Basic realm="Vivi Preview"'),
+                 ("/__basic", basic("ada", "pa:ss"), 200, None)]
+        for path, headers, status, challenge in cases:
+            with self.subTest(path=path, headers=headers):
+                self.challenge = None
+                mark = self.site.mark()
+                answered, page = self.fetch(f"http://outside.test{path}", headers=headers)
+                self.assertEqual((answered, self.challenge), (status, challenge))
+                self.assertIn("Signed in as ada" if status == 200 else "Sign-in required", page)
+                self.assertEqual(self.site.requests(after=mark)[0].authorization, (headers or {}).get("Authorization"))
+        self.assertEqual(self.fetch("https://viviworld.example/__digest", headers=basic("ada", "pa:ss"))[0], 401)
+        self.assertTrue(self.challenge.startswith('Digest realm="Vivi Digest"'))
 
 
 if __name__ == "__main__":

@@ -11,7 +11,7 @@ import mimetypes
 import pathlib
 import urllib.parse
 
-from . import pages
+from . import pages, protected
 from .recording import Report, Request
 from .report_script import REPORT_SCRIPT, report_tag
 
@@ -77,6 +77,11 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         if path == "/__redirect":
             target = _first(request, "to") or "/"
             self._send(int(_first(request, "status") or 302), b"", "text/plain", {"Location": target})
+            return
+        if protected.is_basic(path) or path == protected.DIGEST_PATH:
+            status, page, extra = (protected.digest() if path == protected.DIGEST_PATH else
+                                   protected.basic(site.basic_credentials, request.authorization, _first(request, "realm")))
+            self._send(status, page.encode("utf-8"), "text/html; charset=utf-8", extra)
             return
         if path == "/__status":
             code = int(_first(request, "code") or 200)

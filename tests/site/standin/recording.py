@@ -22,6 +22,10 @@ class Request:
     def user_agent(self) -> str | None:
         return self.headers.get("user-agent")
 
+    @property
+    def authorization(self) -> str | None:
+        return self.headers.get("authorization")
+
     def url(self) -> str:
         default_port = 443 if self.scheme == "https" else 80
         netloc = self.host if self.port == default_port else f"{self.host}:{self.port}"

@@ -9,6 +9,7 @@ from .behaviour import Behaviour
 from .certificates import make_certificates
 from .handler import PlainSiteHandler, SiteHandler
 from .pages import OUTSIDE_DOMAIN
+from .protected import BasicCredentials
 from .proxy import LoopbackProxy
 from .recording import Connection, Recorder, Report, Request, SignInFinish, SignInStart
 from .sign_in import SignInService
@@ -49,6 +50,7 @@ class StandInSite:
         self.recorder = Recorder()
         self.behaviour = Behaviour()
         self.sign_in = SignInService(self.recorder)
+        self.basic_credentials = BasicCredentials()
         self._log = log
         certificates = make_certificates(pathlib.Path(directory), [self.domain, OUTSIDE_DOMAIN])
         self.authority = certificates.authority
@@ -113,6 +115,10 @@ class StandInSite:
 
     def set_sign_in_forwards(self, forwards: bool) -> None:
         self.behaviour.sign_in_forwards = forwards
+
+    def set_basic_credentials(self, user: str, password: str) -> None:
+        """The only credentials that the Basic-protected pages (/__basic) accept."""
+        self.basic_credentials.set(user, password)
 
     # What was seen.
     def mark(self) -> int:
