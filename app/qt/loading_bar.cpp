@@ -10,15 +10,16 @@ LoadingBar::LoadingBar(QWidget* parent) : QWidget(parent) {
   setFixedHeight(kHeight);
 }
 
-void LoadingBar::setFraction(double fraction) {
+void LoadingBar::setFraction(std::optional<double> fraction) {
   if (fraction == fraction_) return;
   fraction_ = fraction;
   update();
 }
 
 void LoadingBar::paintEvent(QPaintEvent*) {
+  if (!fraction_) return;
   QPainter painter(this);
-  const int filled = static_cast<int>(width() * fraction_ + 0.5);
+  const int filled = static_cast<int>(width() * *fraction_ + 0.5);
   painter.fillRect(0, 0, filled, height(), palette().color(QPalette::Highlight));
 }
 

@@ -56,21 +56,22 @@ void ScreenWindow::draw(const platform::ScreenLayers& layers) {
     page_ = page;
     if (page_) {
       page_->setParent(this);
+      page_->setGeometry(rect());
+      page_->lower();
       page_->show();
     }
   }
-  loadingBar_->setVisible(layers.loadingBar.has_value());
-  loadingBar_->setFraction(layers.loadingBar.value_or(0.0));
-  failureOverlay_->setVisible(layers.failureOverlay);
-  placeLayers();
+  // Only what changed is touched: the page below redraws for nothing else.
+  loadingBar_->setFraction(layers.loadingBar);
+  if (failureOverlay_->isVisibleTo(this) != layers.failureOverlay) {
+    failureOverlay_->setVisible(layers.failureOverlay);
+  }
 }
 
 void ScreenWindow::placeLayers() {
   if (page_) page_->setGeometry(rect());
   loadingBar_->setGeometry(0, 0, width(), LoadingBar::kHeight);
   failureOverlay_->setGeometry(rect());
-  loadingBar_->raise();
-  failureOverlay_->raise();
 }
 
 void ScreenWindow::resizeEvent(QResizeEvent* event) {
