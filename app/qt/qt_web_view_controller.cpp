@@ -40,11 +40,8 @@ QtWebViewController::QtWebViewController(QWebEngineProfile& profile, const platf
   }
   view_->setPage(page_.get());
 
-  connect(page_.get(), &QWebEnginePage::loadStarted, this, [this] {
-    if (delegate_.onPageStarted) delegate_.onPageStarted(addressOf(page_->requestedUrl()));
-  });
   connect(page_.get(), &QWebEnginePage::loadProgress, this, [this](int progress) {
-    if (delegate_.onProgress) delegate_.onProgress(progress);
+    if (delegate_.onProgress && !inRefusedLoad_) delegate_.onProgress(progress);
   });
   connect(page_.get(), &QWebEnginePage::loadingChanged, this, &QtWebViewController::loadingChanged);
   connect(page_.get(), &QWebEnginePage::newWindowRequested, this, &QtWebViewController::openNewWindow);
@@ -115,7 +112,9 @@ void QtWebViewController::runJavaScript(const std::string& script, platform::Com
 
 platform::NavigationDecision QtWebViewController::decide(const QUrl& url, bool isMainFrame) {
   if (!delegate_.onNavigationRequest) return platform::NavigationDecision::navigate;
-  return delegate_.onNavigationRequest({.url = addressOf(url), .isMainFrame = isMainFrame});
+  const auto decision = delegate_.onNavigationRequest({.url = addressOf(url), .isMainFrame = isMainFrame});
+  if (isMainFrame && decision == platform::NavigationDecision::prevent) refused_ = url;
+  return decision;
 }
 
 // A new window never opens: its address loads in this view, after the request
@@ -136,16 +135,28 @@ void QtWebViewController::routeNewWindow(const QUrl& url) {
   if (decide(url, false) == platform::NavigationDecision::navigate) page_->load(url);
 }
 
-// A load that was stopped (the navigation prevented, or the user's Stop) is no
-// error, and neither is an HTTP error status, whose page shows.
+// The engine reports a main-frame navigation it was told not to make as a
+// load that starts and stops: that load is not reported at all, as a web view
+// reports no load for a prevented navigation. A load that was stopped (by the
+// user's Stop) is no error, and neither is an HTTP error status, whose page
+// shows.
 void QtWebViewController::loadingChanged(const QWebEngineLoadingInfo& info) {
   switch (info.status()) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
+      inRefusedLoad_ = refused_ && info.url() == *refused_;
+      if (!inRefusedLoad_ && delegate_.onPageStarted) delegate_.onPageStarted(addressOf(info.url()));
+      return;
     case QWebEngineLoadingInfo::LoadStoppedStatus:
+      if (inRefusedLoad_) {
+        inRefusedLoad_ = false;
+        refused_.reset();
+      }
       return;
     case QWebEngineLoadingInfo::LoadSucceededStatus:
+      inRefusedLoad_ = false;
       break;
     case QWebEngineLoadingInfo::LoadFailedStatus:
+      inRefusedLoad_ = false;
       if (info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain) {
         if (delegate_.onWebResourceError) {
           delegate_.onWebResourceError({.errorCode = info.errorCode(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <QObject>
 #include <QWebEngineLoadingInfo>
@@ -15,7 +16,7 @@ namespace vivi::app::qt {
 
 // A Qt WebEngine view behind the web-view controller. Where the engine
 // differs from what the app expects of a web view, this makes it behave so:
-// a prevented navigation or a user's Stop is no load error, an HTTP error
+// a prevented navigation is no load, a user's Stop no load error, an HTTP error
 // page is a page, a new window loads in this view, an HTTP-authentication
 // request nobody answers is cancelled, and camera or microphone requests ask
 // the user.
@@ -50,6 +51,9 @@ class QtWebViewController : public QObject, public platform::WebViewController {
   QWebEngineProfile& profile_;
   platform::PermissionHandler onPermissionRequest_;
   platform::NavigationDelegate delegate_;
+  // The last main-frame address refused, and whether the engine is reporting its load.
+  std::optional<QUrl> refused_;
+  bool inRefusedLoad_ = false;
   std::unique_ptr<ShellPage> page_;
   std::unique_ptr<QWebEngineView> view_;
 };
