@@ -13,6 +13,9 @@
 namespace vivi::app::qt {
 namespace {
 
+// The error code of a request that timed out (as URL loading systems number it).
+constexpr int kTimedOut = -1001;
+
 std::string addressOf(const QUrl& url) { return url.toString(QUrl::FullyEncoded).toStdString(); }
 
 void succeed(const platform::Completion& done) {
@@ -33,7 +36,8 @@ QtWebViewController::QtWebViewController(QWebEngineProfile& profile, const platf
       page_(std::make_unique<ShellPage>(profile, [this](const QUrl& url, bool isMainFrame) {
         return decide(url, isMainFrame) == platform::NavigationDecision::navigate;
       })),
-      view_(std::make_unique<QWebEngineView>()) {
+      view_(std::make_unique<QWebEngineView>()),
+      watchdog_([this](const QUrl& url) { timedOut(url); }, this) {
   if (const auto* webKit = std::get_if<platform::WebKitCreationParams>(&params)) {
     page_->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture,
                                     !webKit->mediaTypesRequiringUserAction.empty());
@@ -41,7 +45,9 @@ QtWebViewController::QtWebViewController(QWebEngineProfile& profile, const platf
   view_->setPage(page_.get());
 
   connect(page_.get(), &QWebEnginePage::loadProgress, this, [this](int progress) {
-    if (delegate_.onProgress && !inRefusedLoad_) delegate_.onProgress(progress);
+    if (inRefusedLoad_) return;
+    if (progress > 0) watchdog_.answered();
+    if (delegate_.onProgress) delegate_.onProgress(progress);
   });
   connect(page_.get(), &QWebEnginePage::loadingChanged, this, &QtWebViewController::loadingChanged);
   connect(page_.get(), &QWebEnginePage::newWindowRequested, this, &QtWebViewController::openNewWindow);
@@ -92,7 +98,11 @@ void QtWebViewController::loadRequest(const platform::Uri& uri, platform::Comple
 }
 
 void QtWebViewController::reload(platform::Completion done) {
-  page_->triggerAction(QWebEnginePage::Reload);
+  if (unanswered_) {
+    page_->load(*unanswered_);
+  } else {
+    page_->triggerAction(QWebEnginePage::Reload);
+  }
   succeed(done);
 }
 
@@ -144,9 +154,13 @@ void QtWebViewController::loadingChanged(const QWebEngineLoadingInfo& info) {
   switch (info.status()) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
       inRefusedLoad_ = refused_ && info.url() == *refused_;
-      if (!inRefusedLoad_ && delegate_.onPageStarted) delegate_.onPageStarted(addressOf(info.url()));
+      if (inRefusedLoad_) return;
+      unanswered_.reset();
+      watchdog_.started(info.url());
+      if (delegate_.onPageStarted) delegate_.onPageStarted(addressOf(info.url()));
       return;
     case QWebEngineLoadingInfo::LoadStoppedStatus:
+      if (!inRefusedLoad_) watchdog_.ended();
       if (inRefusedLoad_) {
         inRefusedLoad_ = false;
         refused_.reset();
@@ -154,9 +168,11 @@ void QtWebViewController::loadingChanged(const QWebEngineLoadingInfo& info) {
       return;
     case QWebEngineLoadingInfo::LoadSucceededStatus:
       inRefusedLoad_ = false;
+      watchdog_.ended();
       break;
     case QWebEngineLoadingInfo::LoadFailedStatus:
       inRefusedLoad_ = false;
+      watchdog_.ended();
       if (info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain) {
         if (delegate_.onWebResourceError) {
           delegate_.onWebResourceError({.errorCode = info.errorCode(),
@@ -169,6 +185,18 @@ void QtWebViewController::loadingChanged(const QWebEngineLoadingInfo& info) {
       break;
   }
   if (delegate_.onPageFinished) delegate_.onPageFinished(addressOf(info.url()));
+}
+
+// The load is stopped and reported as the error a request that timed out gives.
+void QtWebViewController::timedOut(const QUrl& url) {
+  unanswered_ = url;
+  page_->triggerAction(QWebEnginePage::Stop);
+  if (delegate_.onWebResourceError) {
+    delegate_.onWebResourceError({.errorCode = kTimedOut,
+                                  .description = "The request timed out.",
+                                  .url = addressOf(url),
+                                  .isForMainFrame = true});
+  }
 }
 
 // Camera and microphone requests go to the permission handler when there is

@@ -10,6 +10,7 @@
 #include <QWebEngineView>
 
 #include "app/platform/web_view.h"
+#include "app/qt/load_watchdog.h"
 #include "app/qt/shell_page.h"
 
 namespace vivi::app::qt {
@@ -17,7 +18,7 @@ namespace vivi::app::qt {
 // A Qt WebEngine view behind the web-view controller. Where the engine
 // differs from what the app expects of a web view, this makes it behave so:
 // a prevented navigation is no load, a user's Stop no load error, an HTTP error
-// page is a page, a new window loads in this view, an HTTP-authentication
+// page is a page, a server that never answers times out, a new window loads in this view, an HTTP-authentication
 // request nobody answers is cancelled, and camera or microphone requests ask
 // the user.
 class QtWebViewController : public QObject, public platform::WebViewController {
@@ -47,6 +48,7 @@ class QtWebViewController : public QObject, public platform::WebViewController {
   void routeNewWindow(const QUrl& url);
   void loadingChanged(const QWebEngineLoadingInfo& info);
   void featurePermissionRequested(const QUrl& origin, QWebEnginePage::Feature feature);
+  void timedOut(const QUrl& url);
 
   QWebEngineProfile& profile_;
   platform::PermissionHandler onPermissionRequest_;
@@ -54,8 +56,11 @@ class QtWebViewController : public QObject, public platform::WebViewController {
   // The last main-frame address refused, and whether the engine is reporting its load.
   std::optional<QUrl> refused_;
   bool inRefusedLoad_ = false;
+  // A load given up on before its server answered: nothing of it was shown, so reloading means loading it again.
+  std::optional<QUrl> unanswered_;
   std::unique_ptr<ShellPage> page_;
   std::unique_ptr<QWebEngineView> view_;
+  LoadWatchdog watchdog_;
 };
 
 }  // namespace vivi::app::qt

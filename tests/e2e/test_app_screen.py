@@ -74,6 +74,17 @@ class AppScreenTest(AppTestCase):
         wait_for(lambda: len(self.site.connections()) > attempts, message="the retry's connection")
         wait_for(lambda: self.overlay_shown(run), message="the overlay to come back")
 
+    def test_a_server_that_never_answers_times_out_into_the_overlay_and_retry_asks_again(self):
+        run, mark = self.open_from_games("/__silent")
+        self.wait_for_request("/__silent", after=mark)
+        self.assertFalse(self.overlay_shown(run))
+        wait_for(lambda: self.overlay_shown(run), timeout=90.0, message="the overlay after the time-out")
+        x, y = self.retry_button(run)
+        again = self.site.mark()
+        self.display.click(run.main_window, x, y)
+        self.wait_for_request("/__silent", after=again)
+        wait_for(lambda: not self.overlay_shown(run), message="the overlay to go while the page loads again")
+
     def test_an_unanswered_basic_challenge_is_cancelled_and_the_servers_page_shows(self):
         run, mark = self.open_from_games(BASIC)
         page = self.wait_for_report(BASIC, after=mark)

@@ -86,6 +86,9 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         if path == slow.PATH:
             slow.serve(self, _first(request, "seconds"))
             return
+        if path == slow.SILENT_PATH:
+            slow.keep_silent(self, _first(request, "seconds"))
+            return
         if path == "/__status":
             code = int(_first(request, "code") or 200)
             self._page(code, pages.status(code))

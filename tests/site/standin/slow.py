@@ -1,5 +1,8 @@
-"""A page that arrives slowly: /__slow?seconds=N sends the start of its document at once and the
-rest N seconds later (at most 30), so the browser shows a page that is still loading."""
+"""Pages that arrive slowly or never.
+
+/__slow?seconds=N sends the start of its document at once and the rest N seconds later (at most
+30), so the browser shows a page that is still loading. /__silent?seconds=N takes the request and
+answers nothing for N seconds (default and at most 120), then closes the connection."""
 
 import time
 
@@ -7,6 +10,8 @@ from . import pages
 
 PATH = "/__slow"
 LONGEST = 30.0
+SILENT_PATH = "/__silent"
+LONGEST_SILENCE = 120.0
 
 
 def parts(seconds: str | None) -> tuple[float, bytes, bytes]:
@@ -32,3 +37,13 @@ def serve(handler, seconds: str | None) -> None:
     handler.wfile.flush()
     time.sleep(wait)
     handler.wfile.write(rest)
+
+
+def keep_silent(handler, seconds: str | None) -> None:
+    """Answers nothing for a while, then ends the connection."""
+    try:
+        wait = min(max(float(seconds or LONGEST_SILENCE), 0.0), LONGEST_SILENCE)
+    except ValueError:
+        wait = LONGEST_SILENCE
+    time.sleep(wait)
+    handler.close_connection = True
