@@ -12,7 +12,6 @@ namespace {
 constexpr const char* kTitle = "Vivi World";
 constexpr std::uint32_t kScreenBackground = 0x0B0F18;
 constexpr std::string_view kSafariToken = " Version/18.0 Safari/605.1.15";
-constexpr std::string_view kOperatingSystem = "macos";
 
 }  // namespace
 
@@ -55,6 +54,8 @@ void ShellState::initState() {
           .onPageStarted = [this](const std::string& url) { onPageStarted(url); },
           .onPageFinished = [this](const std::string& url) { onPageFinished(url); },
           .onWebResourceError = [this](const platform::WebResourceError& error) { onWebResourceError(error); },
+          // No handler for HTTP authentication: the web view's own answer applies.
+          .onHttpAuthRequest = nullptr,
       },
       unawaited());
   keepWeb(std::move(controller));
@@ -83,7 +84,7 @@ void ShellState::_start() {
     }
     std::string userAgent = std::get<std::optional<std::string>>(answer).value_or("");
     if (userAgent.find("Safari") == std::string::npos) userAgent += kSafariToken;
-    userAgent += " RovoRovivuz/" + widget_.version + " (" + std::string(kOperatingSystem) + ")";
+    userAgent += " RovoRovivuz/" + widget_.version + " (" + std::string(desktop_shell::kOperatingSystem) + ")";
     web().setUserAgent(userAgent, [this](std::optional<platform::Failure> failure) {
       if (failure) {
         host_.reportUncaughtError(*failure);

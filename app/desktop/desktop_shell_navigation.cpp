@@ -7,8 +7,6 @@
 namespace vivi::app::desktop_shell {
 namespace {
 
-constexpr std::string_view kOperatingSystem = "macos";
-
 // The script bridge, in pieces; the short version string goes between the last two.
 constexpr std::array<std::string_view, 3> kBridgeBeforeVersion = {
     "if(!window.RovoRovivuz){window.RovoRovivuz=Object.freeze({platform:'", kOperatingSystem, "',version:'"};

@@ -5,12 +5,16 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/platform/screen.h"
 #include "app/platform/toolkit.h"
 #include "app/platform/web_view.h"
 
 namespace vivi::app::desktop_shell {
+
+// The operating-system name the pages are told, in the bridge and the user agent.
+inline constexpr std::string_view kOperatingSystem = "macos";
 
 class ShellState;
 

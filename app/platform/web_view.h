@@ -29,13 +29,28 @@ struct WebResourceError {
   bool isForMainFrame = true;
 };
 
+// A server's request for HTTP credentials, answered once: proceed with a
+// user name and password, or cancel. The handler answers before it returns;
+// a request it leaves unanswered is cancelled.
+class HttpAuthRequest {
+ public:
+  virtual ~HttpAuthRequest() = default;
+  virtual std::string host() const = 0;
+  virtual std::string realm() const = 0;
+  virtual void proceed(const std::string& user, const std::string& password) = 0;
+  virtual void cancel() = 0;
+};
+
 // The handlers a web view calls while it navigates; an unset one is not called.
+// Without an HTTP-authentication handler the web view cancels every request
+// for credentials, so the server's own answer shows.
 struct NavigationDelegate {
   std::function<NavigationDecision(const NavigationRequest&)> onNavigationRequest;
   std::function<void(int progress)> onProgress;
   std::function<void(const std::string& url)> onPageStarted;
   std::function<void(const std::string& url)> onPageFinished;
   std::function<void(const WebResourceError&)> onWebResourceError;
+  std::function<void(HttpAuthRequest&)> onHttpAuthRequest;
 };
 
 enum class JavaScriptMode { disabled, unrestricted };
@@ -51,10 +66,14 @@ struct WebKitCreationParams {
 struct DefaultCreationParams {};
 using CreationParams = std::variant<DefaultCreationParams, WebKitCreationParams>;
 
-// A page's request for the camera or the microphone, answered once.
+enum class PermissionResourceType { camera, microphone };
+
+// A page's request for the camera or the microphone, answered once; one left
+// unanswered is denied when it goes.
 class PermissionRequest {
  public:
   virtual ~PermissionRequest() = default;
+  virtual std::set<PermissionResourceType> types() const = 0;
   virtual void grant() = 0;
   virtual void deny() = 0;
 };

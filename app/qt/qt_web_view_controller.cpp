@@ -6,6 +6,7 @@
 #include <QWebEngineHistory>
 #include <QWebEngineSettings>
 
+#include "app/qt/authenticator_request.h"
 #include "app/qt/feature_permission_request.h"
 #include "app/qt/new_window_catcher.h"
 #include "app/qt/permission_dialog.h"
@@ -25,6 +26,13 @@ void succeed(const platform::Completion& done) {
 bool isMediaCapture(QWebEnginePage::Feature feature) {
   return feature == QWebEnginePage::MediaAudioCapture || feature == QWebEnginePage::MediaVideoCapture ||
          feature == QWebEnginePage::MediaAudioVideoCapture;
+}
+
+std::set<platform::PermissionResourceType> resourcesOf(QWebEnginePage::Feature feature) {
+  std::set<platform::PermissionResourceType> types;
+  if (feature != QWebEnginePage::MediaAudioCapture) types.insert(platform::PermissionResourceType::camera);
+  if (feature != QWebEnginePage::MediaVideoCapture) types.insert(platform::PermissionResourceType::microphone);
+  return types;
 }
 
 }  // namespace
@@ -51,10 +59,7 @@ QtWebViewController::QtWebViewController(QWebEngineProfile& profile, const platf
   });
   connect(page_.get(), &QWebEnginePage::loadingChanged, this, &QtWebViewController::loadingChanged);
   connect(page_.get(), &QWebEnginePage::newWindowRequested, this, &QtWebViewController::openNewWindow);
-  // Nobody is asked for credentials: an empty answer would be sent again and
-  // again, so the request is cancelled and the server's own page shows.
-  connect(page_.get(), &QWebEnginePage::authenticationRequired, this,
-          [](const QUrl&, QAuthenticator* authenticator) { *authenticator = QAuthenticator(); });
+  connect(page_.get(), &QWebEnginePage::authenticationRequired, this, &QtWebViewController::authenticationRequired);
   connect(page_.get(), &QWebEnginePage::proxyAuthenticationRequired, this,
           [](const QUrl&, QAuthenticator* authenticator, const QString&) { *authenticator = QAuthenticator(); });
   connect(page_.get(), &QWebEnginePage::featurePermissionRequested, this,
@@ -187,6 +192,15 @@ void QtWebViewController::loadingChanged(const QWebEngineLoadingInfo& info) {
   if (delegate_.onPageFinished) delegate_.onPageFinished(addressOf(info.url()));
 }
 
+// The engine reads the answer when the signal returns. Without a handler, or
+// with no answer from it, the request is cancelled: an empty answer would be
+// sent again and again, and cancelled the server's own page shows.
+void QtWebViewController::authenticationRequired(const QUrl& url, QAuthenticator* authenticator) {
+  AuthenticatorRequest request(url, *authenticator);
+  if (delegate_.onHttpAuthRequest) delegate_.onHttpAuthRequest(request);
+  request.cancel();
+}
+
 // The load is stopped and reported as the error a request that timed out gives.
 void QtWebViewController::timedOut(const QUrl& url) {
   unanswered_ = url;
@@ -216,7 +230,7 @@ void QtWebViewController::featurePermissionRequested(const QUrl& origin, QWebEng
     }
   };
   if (onPermissionRequest_) {
-    onPermissionRequest_(std::make_shared<FeaturePermissionRequest>(std::move(answer)));
+    onPermissionRequest_(std::make_shared<FeaturePermissionRequest>(resourcesOf(feature), std::move(answer)));
     return;
   }
   askForPermission(view_.get(), origin, feature, std::move(answer));

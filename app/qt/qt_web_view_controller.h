@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include <QAuthenticator>
 #include <QObject>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
@@ -49,6 +50,7 @@ class QtWebViewController : public QObject, public platform::WebViewController {
   void loadingChanged(const QWebEngineLoadingInfo& info);
   void featurePermissionRequested(const QUrl& origin, QWebEnginePage::Feature feature);
   void timedOut(const QUrl& url);
+  void authenticationRequired(const QUrl& url, QAuthenticator* authenticator);
 
   QWebEngineProfile& profile_;
   platform::PermissionHandler onPermissionRequest_;

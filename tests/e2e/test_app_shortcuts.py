@@ -49,7 +49,10 @@ class AppShortcutsTest(AppTestCase):
     def test_back_on_the_first_page_does_nothing(self):
         mark = self.site.mark()
         self.run_.key("ctrl+bracketleft")
-        self.assertTrue(stays_false(lambda: self.site.requests(after=mark), QUIET_PERIOD))
+        # No document loads (the engine may still fetch the page's icon).
+        self.assertTrue(stays_false(lambda: self.site.reports(phase="start", after=mark), QUIET_PERIOD))
+        self.assertEqual([request.path for request in self.site.requests(after=mark)
+                          if request.path != "/favicon.ico"], [])
 
     def test_home_shortcut(self):
         self.go_to_landed()

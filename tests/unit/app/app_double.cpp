@@ -37,6 +37,7 @@ void WebViewDouble::setNavigationDelegate(platform::NavigationDelegate d, platfo
   if (d.onPageStarted) handlers += " started";
   if (d.onPageFinished) handlers += " finished";
   if (d.onWebResourceError) handlers += " error";
+  if (d.onHttpAuthRequest) handlers += " auth";
   log_.push_back("web.setNavigationDelegate" + handlers);
   delegate = std::move(d);
   answer([done] { succeed(done); });
