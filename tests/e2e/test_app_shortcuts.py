@@ -30,7 +30,8 @@ class AppShortcutsTest(AppTestCase):
     def test_reload_shortcuts(self):
         self.go_to_landed()
         for keys, reloads in (("ctrl+r", True), ("F5", True), ("ctrl+shift+r", False), ("super+r", False),
-                              ("ctrl+F5", False), ("shift+F5", False), ("r", False), ("ctrl+alt+r", False)):
+                              ("ctrl+super+r", False), ("ctrl+F5", False), ("shift+F5", False), ("r", False),
+                              ("ctrl+alt+r", False)):
             with self.subTest(keys):
                 self.assertEqual(self.requests_after(keys, LANDED), reloads)
 
