@@ -14,8 +14,6 @@ void LoadWatchdog::started(const QUrl& url) {
   timer_.start();
 }
 
-void LoadWatchdog::answered() { timer_.stop(); }
-
 void LoadWatchdog::ended() { timer_.stop(); }
 
 }  // namespace vivi::app::qt

@@ -8,9 +8,10 @@
 
 namespace vivi::app::qt {
 
-// Gives up on a main-frame load whose server has not answered within a
-// minute, as a web view's request times out: the engine itself waits for
-// ever on a server that accepts the connection and never answers.
+// Tells when a main-frame load has not ended within a minute, so that one
+// whose server never answered can be given up, as a web view's request times
+// out: the engine itself waits for ever on a server that accepts the
+// connection and never answers.
 class LoadWatchdog : public QObject {
   Q_OBJECT
 
@@ -20,7 +21,6 @@ class LoadWatchdog : public QObject {
   LoadWatchdog(std::function<void(const QUrl&)> onTimeout, QObject* parent);
 
   void started(const QUrl& url);  // a load began
-  void answered();                // its server answered (the load made progress)
   void ended();                   // it ended, whichever way
 
  private:

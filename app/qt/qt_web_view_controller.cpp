@@ -53,9 +53,7 @@ QtWebViewController::QtWebViewController(QWebEngineProfile& profile, const platf
   view_->setPage(page_.get());
 
   connect(page_.get(), &QWebEnginePage::loadProgress, this, [this](int progress) {
-    if (inRefusedLoad_) return;
-    if (progress > 0) watchdog_.answered();
-    if (delegate_.onProgress) delegate_.onProgress(progress);
+    if (delegate_.onProgress && !inRefusedLoad_) delegate_.onProgress(progress);
   });
   connect(page_.get(), &QWebEnginePage::loadingChanged, this, &QtWebViewController::loadingChanged);
   connect(page_.get(), &QWebEnginePage::newWindowRequested, this, &QtWebViewController::openNewWindow);
@@ -161,6 +159,7 @@ void QtWebViewController::loadingChanged(const QWebEngineLoadingInfo& info) {
       inRefusedLoad_ = refused_ && info.url() == *refused_;
       if (inRefusedLoad_) return;
       unanswered_.reset();
+      shownAtLoadStart_ = page_->history()->currentItem().url();
       watchdog_.started(info.url());
       if (delegate_.onPageStarted) delegate_.onPageStarted(addressOf(info.url()));
       return;
@@ -201,8 +200,13 @@ void QtWebViewController::authenticationRequired(const QUrl& url, QAuthenticator
   request.cancel();
 }
 
-// The load is stopped and reported as the error a request that timed out gives.
+// A load whose document has not arrived within the time-out is stopped and
+// reported as the error a request that timed out gives.
 void QtWebViewController::timedOut(const QUrl& url) {
+  // A document that has arrived (the page shows another entry than when the
+  // load started, or this one) goes on loading, as a browser lets it.
+  const QUrl shown = page_->history()->currentItem().url();
+  if (shown == url || shown != shownAtLoadStart_) return;
   unanswered_ = url;
   page_->triggerAction(QWebEnginePage::Stop);
   if (delegate_.onWebResourceError) {

@@ -60,6 +60,7 @@ class QtWebViewController : public QObject, public platform::WebViewController {
   bool inRefusedLoad_ = false;
   // A load given up on before its server answered: nothing of it was shown, so reloading means loading it again.
   std::optional<QUrl> unanswered_;
+  QUrl shownAtLoadStart_;
   std::unique_ptr<ShellPage> page_;
   std::unique_ptr<QWebEngineView> view_;
   LoadWatchdog watchdog_;
