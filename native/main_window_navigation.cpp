@@ -1,3 +1,4 @@
+#include "native/main_frame_route.h"
 #include "native/main_window.h"
 #include "native/page_load_request.h"
 
@@ -22,19 +23,20 @@ void MainWindow::decidePolicyForNavigationAction(const std::shared_ptr<platform:
       decisionHandler(NavigationActionPolicy::Allow);
       return;
     }
-    if (isSignInStart(url)) {
-      decisionHandler(NavigationActionPolicy::Cancel);
-      startSystemLogin(url);
-      return;
-    }
-    if (isExitPage(url)) {
-      decisionHandler(NavigationActionPolicy::Cancel);
-      asking->loadRequest(pageLoadRequest(home()));
-      return;
-    }
-    if (stays(url)) {
-      decisionHandler(NavigationActionPolicy::Allow);
-      return;
+    switch (mainFrameRoute(url)) {
+      case MainFrameRoute::SystemSignIn:
+        decisionHandler(NavigationActionPolicy::Cancel);
+        startSystemLogin(url);
+        return;
+      case MainFrameRoute::Home:
+        decisionHandler(NavigationActionPolicy::Cancel);
+        asking->loadRequest(pageLoadRequest(home()));
+        return;
+      case MainFrameRoute::Window:
+        decisionHandler(NavigationActionPolicy::Allow);
+        return;
+      case MainFrameRoute::Workspace:
+        break;
     }
     platform_.workspace().openURL(url);
     decisionHandler(NavigationActionPolicy::Cancel);

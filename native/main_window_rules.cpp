@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "native/main_frame_route.h"
 #include "native/main_window.h"
 #include "native/platform/ascii.h"
 #include "native/product_domain.h"
@@ -16,35 +17,43 @@ constexpr std::string_view kGoogleSignInHost = "accounts.google.com";
 constexpr std::string_view kAppleSignInHost = "appleid.apple.com";
 constexpr std::string_view kSignInStartPath = "/auth/desktop/start";
 
+// The host is lower-cased for the comparison; the domain is in lower case.
 bool isDomainOrSubdomain(std::string_view host, std::string_view domain) {
-  return host == domain ||
-         (host.size() > domain.size() && host.ends_with(domain) && host[host.size() - domain.size() - 1] == '.');
+  if (host.size() == domain.size()) return platform::equalsLowercased(host, domain);
+  return host.size() > domain.size() && host[host.size() - domain.size() - 1] == '.' &&
+         platform::equalsLowercased(host.substr(host.size() - domain.size()), domain);
 }
 
 }  // namespace
 
-
 bool MainWindow::stays(const platform::Url& url) {
   if (!url.scheme()) return false;
-  const std::string scheme = platform::asciiLowercased(*url.scheme());
+  const std::string_view scheme = *url.scheme();
   for (const auto inPage : kInPageSchemes) {
-    if (scheme == inPage) return true;
+    if (platform::equalsLowercased(scheme, inPage)) return true;
   }
-  if (scheme != "https" && scheme != "http") return false;
+  if (!platform::equalsLowercased(scheme, "https") && !platform::equalsLowercased(scheme, "http")) return false;
   if (!url.host()) return false;
-  const std::string host = platform::asciiLowercased(*url.host());
+  const std::string_view host = *url.host();
   return isDomainOrSubdomain(host, kProductDomain) || isDomainOrSubdomain(host, kPaymentDomain) ||
-         isDomainOrSubdomain(host, kPaymentNetworkDomain) || host == kGoogleSignInHost ||
-         host == kAppleSignInHost;
+         isDomainOrSubdomain(host, kPaymentNetworkDomain) || platform::equalsLowercased(host, kGoogleSignInHost) ||
+         platform::equalsLowercased(host, kAppleSignInHost);
 }
 
 bool MainWindow::isSignInStart(const platform::Url& url) {
-  return url.host() && platform::asciiLowercased(*url.host()) == kProductApiHost && url.path() == kSignInStartPath;
+  return url.host() && platform::equalsLowercased(*url.host(), kProductApiHost) && url.path() == kSignInStartPath;
 }
 
 bool MainWindow::isExitPage(const platform::Url& url) {
-  return url.host() && isDomainOrSubdomain(platform::asciiLowercased(*url.host()), kProductDomain) &&
+  return url.host() && isDomainOrSubdomain(*url.host(), kProductDomain) &&
          (url.path() == "/exit" || url.path() == "/exit/");
+}
+
+MainFrameRoute mainFrameRoute(const platform::Url& url) {
+  if (MainWindow::isSignInStart(url)) return MainFrameRoute::SystemSignIn;
+  if (MainWindow::isExitPage(url)) return MainFrameRoute::Home;
+  if (MainWindow::stays(url)) return MainFrameRoute::Window;
+  return MainFrameRoute::Workspace;
 }
 
 }  // namespace vivi

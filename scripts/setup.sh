@@ -6,7 +6,8 @@ set -euo pipefail
 
 run_packages=(
   build-essential cmake ninja-build pkg-config
-  libgtk-3-dev libwebkit2gtk-4.1-dev glib-networking ca-certificates
+  libgtk-3-dev libwebkit2gtk-4.1-dev libglib2.0-dev libglib2.0-dev-bin libicu-dev librsvg2-common
+  glib-networking ca-certificates
   qt6-base-dev qt6-webengine-dev libqt6webenginecore6-bin xdg-utils fonts-wqy-microhei
 )
 test_packages=(

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "native/app_delegate.h"
+#include "native/gtk/application_icon.h"
 #include "native/gtk/gtk_platform.h"
 #include "native/gtk/gtk_window.h"
+#include "native/gtk/main_frame_guard.h"
 #include "native/main_window.h"
 
 namespace vivi::gtk {
@@ -67,10 +69,17 @@ std::string displayFailure() {
 }  // namespace
 
 int applicationMain(int argc, char** argv) {
+  // Without its guard the window would show outside sites: it shows nothing.
+  const auto guard = findMainFrameGuard();
+  if (const auto* missing = std::get_if<std::string>(&guard)) {
+    std::fprintf(stderr, "Vivi World: cannot start without its main-frame guard: %s\n", missing->c_str());
+    return 1;
+  }
   if (!gtk_init_check(&argc, &argv)) {
     std::fprintf(stderr, "Vivi World: cannot open a display (%s)\n", displayFailure().c_str());
     return 1;
   }
+  useApplicationIcon();
 
   GtkApplication* application = gtk_application_new(nullptr, G_APPLICATION_NON_UNIQUE);
   Interface interface;

@@ -9,6 +9,8 @@ namespace vivi::gtk {
 namespace {
 
 constexpr std::array<const char*, 4> kKeys = {"x", "y", "width", "height"};
+// No screen reaches this far: a frame beyond it was not written by a window.
+constexpr int kFarthest = 1'000'000;
 
 struct KeyFile {
   KeyFile() : file(g_key_file_new()) {}
@@ -50,6 +52,9 @@ std::optional<platform::Rect> FrameStore::load(const std::string& name) const {
     }
   }
   if (values[2] <= 0 || values[3] <= 0) return std::nullopt;
+  for (const int value : values) {
+    if (value < -kFarthest || value > kFarthest) return std::nullopt;
+  }
   return platform::Rect{static_cast<double>(values[0]), static_cast<double>(values[1]),
                         static_cast<double>(values[2]), static_cast<double>(values[3])};
 }

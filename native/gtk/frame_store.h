@@ -16,7 +16,8 @@ class FrameStore {
   static FrameStore inUserConfigDirectory();
 
   // The frame saved under the name; none when there is none, or when the
-  // file cannot be read or holds no whole frame for it.
+  // file cannot be read or holds no whole frame for it, or one no screen
+  // could show (an empty size, a coordinate beyond a million pixels).
   std::optional<platform::Rect> load(const std::string& name) const;
   // Saves the frame under the name, keeping the other names' frames; a file
   // that cannot be read is replaced. False when the file cannot be written.

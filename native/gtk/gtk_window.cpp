@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "native/gtk/gtk_web_view.h"
+#include "native/gtk/saved_frame_placement.h"
 #include "native/gtk/screen_coordinates.h"
 
 namespace vivi::gtk {
@@ -167,7 +168,25 @@ void Window::setFrame(const platform::Rect& frame, bool /*display*/) {
 void Window::setFrameAutosaveName(const std::string& name) {
   autosave_ = std::make_unique<FrameAutosave>(window_.get(), name, FrameStore::inUserConfigDirectory(),
                                               [this] { return frame(); });
-  if (const auto saved = autosave_->savedFrame()) setFrame(*saved, true);
+  if (const auto saved = autosave_->savedFrame()) setFrame(placedOnScreen(*saved), true);
+}
+
+platform::Rect Window::placedOnScreen(const platform::Rect& saved) {
+  GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window_.get()));
+  std::vector<platform::Rect> visibleFrames;
+  for (int i = 0; i < gdk_display_get_n_monitors(display); ++i) {
+    visibleFrames.push_back(screens_.screenFor(gdk_display_get_monitor(display, i))->visibleFrame());
+  }
+  const platform::Screen* own = screen();
+  if (own == nullptr) own = screens_.mainScreen();
+  std::optional<platform::Rect> ownFrame;
+  if (own != nullptr) ownFrame = own->visibleFrame();
+  int minimumWidth = 0;
+  int minimumHeight = 0;
+  gtk_widget_get_size_request(content_, &minimumWidth, &minimumHeight);
+  const platform::Rect smallest = frameRectForContentRect(
+      {0, 0, static_cast<double>(std::max(0, minimumWidth)), static_cast<double>(std::max(0, minimumHeight))});
+  return placedSavedFrame(saved, visibleFrames, ownFrame, {smallest.width, smallest.height});
 }
 
 void Window::setContentView(std::shared_ptr<platform::WebView> view) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "native/gtk/frame_autosave.h"
 #include "native/gtk/gobject_ref.h"
@@ -64,6 +65,8 @@ class Window final : public platform::Window {
   Insets frameInsets() const;
   platform::Rect frame() const;
   void applyFrame(const platform::Rect& frame);
+  // A frame saved at an earlier run, put where it can be seen now.
+  platform::Rect placedOnScreen(const platform::Rect& saved);
 
   static void onDestroy(GtkWidget* widget, gpointer self);
   static gboolean onKeyPress(GtkWidget* widget, GdkEventKey* event, gpointer self);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include <webkit2/webkit2.h>
 
@@ -12,10 +14,18 @@ namespace vivi::gtk {
 // The engine's own navigation question does not say which frame a navigation
 // is for; the guard tells them apart inside the web process.
 
+// A shell without its guard shows no pages: the guard's web-process extension
+// is looked for beside the executable, where the build puts it, then where
+// the installation puts it, and it must load. The directory that holds it, or
+// what is missing.
+std::variant<std::filesystem::path, std::string> findMainFrameGuard();
+
 // Call once on the context, before any web view is made in it. Every web view
 // of that context is guarded, so a web view that must show refused addresses
 // in its main frame (the sign-in sheet) needs a context of its own, which can
-// share the website data manager of the guarded one.
+// share the website data manager of the guarded one. Without the guard
+// (findMainFrameGuard) the process ends here with a message: no page of the
+// context may load unguarded.
 void installMainFrameGuard(WebKitWebContext* context);
 
 // Settings every guarded web view needs.

@@ -2,6 +2,9 @@
 
 #include <gtk/gtk.h>
 
+#include <array>
+#include <utility>
+
 #include "native/platform/bundle.h"
 #include "native/platform/selector.h"
 
@@ -16,7 +19,16 @@ class ResponderChain {
 
   void send(const platform::Selector& action);
 
+  // Whether some responder of the chain acts on the action.
+  static bool knows(const platform::Selector& action);
+
  private:
+  // What the application itself does.
+  void hide(GtkWindow* window);
+  void terminate(GtkWindow* window);
+  void orderFrontStandardAboutPanel(GtkWindow* window);
+  static const std::array<std::pair<const char*, void (ResponderChain::*)(GtkWindow*)>, 3> kApplicationActions;
+
   static bool sendToFocus(GtkWidget* focus, const platform::Selector& action);
   static bool sendToWindow(GtkWindow* window, const platform::Selector& action);
   bool sendToApplication(GtkWindow* window, const platform::Selector& action);

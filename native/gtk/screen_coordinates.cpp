@@ -1,11 +1,21 @@
 #include "native/gtk/screen_coordinates.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vivi::gtk {
 namespace {
 
-int rounded(double value) { return static_cast<int>(std::lround(value)); }
+// Far beyond any screen, and far enough from the limits of int that the sums
+// below cannot overflow.
+constexpr double kFarthest = 1e8;
+
+// The nearest whole number, held within the reach of a screen; 0 for a value
+// that is no number.
+int rounded(double value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::lround(std::clamp(value, -kFarthest, kFarthest)));
+}
 
 }  // namespace
 

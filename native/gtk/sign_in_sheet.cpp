@@ -1,5 +1,7 @@
 #include "native/gtk/sign_in_sheet.h"
 
+#include "native/platform/ascii.h"
+
 namespace vivi::gtk {
 namespace {
 
@@ -22,7 +24,7 @@ const char* requestAddress(WebKitNavigationAction* action) {
 
 SignInSheet::SignInSheet(GtkWindow* parent, const std::string& address, const std::string& callbackScheme,
                          bool ephemeral, Handlers handlers)
-    : callbackScheme_(g_ascii_strdown(callbackScheme.c_str(), -1)), handlers_(std::move(handlers)) {
+    : callbackScheme_(platform::asciiLowercased(callbackScheme)), handlers_(std::move(handlers)) {
   WebKitWebsiteDataManager* data =
       ephemeral ? webkit_website_data_manager_new_ephemeral()
                 : WEBKIT_WEBSITE_DATA_MANAGER(g_object_ref(

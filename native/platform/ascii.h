@@ -14,4 +14,16 @@ inline std::string asciiLowercased(std::string_view text) {
   return out;
 }
 
+// The character with an ASCII capital in lower case.
+constexpr char asciiLowercased(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether the text, lower-cased, equals a lower-case one.
+constexpr bool equalsLowercased(std::string_view text, std::string_view lower) {
+  if (text.size() != lower.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (asciiLowercased(text[i]) != lower[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace vivi::platform

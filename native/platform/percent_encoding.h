@@ -1,26 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace vivi::platform {
 
-// The value of a hexadecimal digit of either case, or -1 for any other
-// character.
-int hexDigitValue(char c);
-
-// "%41" becomes "A"; a "%" not followed by two hex digits stays as it is.
-std::string percentDecoded(std::string_view text);
-
-// "%" and two upper-case hex digits.
-std::string percentEncodedByte(unsigned char byte);
-
-// Every control byte, every byte beyond ASCII and every byte of the set
-// percent-encoded; everything else, "%" included, as it stands.
-std::string percentEncodedWhere(std::string_view text, std::string_view set);
+// The bytes a percent-encoded text stands for; none when it holds a "%" that
+// is not followed by two hexadecimal digits.
+std::optional<std::string> percentDecoded(std::string_view text);
 
 // Every byte outside the unreserved set (letters, digits, "-", ".", "_", "~")
-// percent-encoded.
-std::string percentEncodedUnreserved(std::string_view text);
+// percent-encoded, with upper-case hexadecimal digits.
+std::string percentEncodedUnreserved(std::string_view bytes);
 
 }  // namespace vivi::platform

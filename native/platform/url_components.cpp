@@ -19,6 +19,14 @@ void UrlComponents::setHost(std::string host) {
 
 void UrlComponents::setPath(std::string path) { parts_.path_ = std::move(path); }
 
+namespace {
+
+// A name or value percent-decoded; one whose escapes cannot be decoded stays
+// as written.
+std::string decodedItemPart(std::string_view text) { return percentDecoded(text).value_or(std::string(text)); }
+
+}  // namespace
+
 std::optional<std::vector<QueryItem>> UrlComponents::queryItems() const {
   if (!parts_.query_) return std::nullopt;
   std::vector<QueryItem> items;
@@ -29,9 +37,9 @@ std::optional<std::vector<QueryItem>> UrlComponents::queryItems() const {
     const std::string_view item = rest.substr(0, amp);
     const auto equals = item.find('=');
     if (equals == std::string_view::npos) {
-      items.push_back({percentDecoded(item), std::nullopt});
+      items.push_back({decodedItemPart(item), std::nullopt});
     } else {
-      items.push_back({percentDecoded(item.substr(0, equals)), percentDecoded(item.substr(equals + 1))});
+      items.push_back({decodedItemPart(item.substr(0, equals)), decodedItemPart(item.substr(equals + 1))});
     }
     if (amp == std::string_view::npos) break;
     rest.remove_prefix(amp + 1);

@@ -27,7 +27,8 @@ class UrlComponents {
   void setPath(std::string path);
 
   // The query split at each "&", each item at its first "=", names and
-  // values percent-decoded ("+" stays a plus sign); none without a query.
+  // values percent-decoded ("+" stays a plus sign; a name or value with an
+  // escape that cannot be decoded stays as written); none without a query.
   std::optional<std::vector<QueryItem>> queryItems() const;
   // Rebuilds the query from the items, percent-encoding every byte of names
   // and values outside the unreserved set.

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
 
 namespace vivi::platform {
 
-// The host of a web-scheme address as the engine loads it: an IPv6 literal
-// between brackets in its shortest form, or a domain percent-decoded, taken
-// to ASCII and lower-cased, read as an IPv4 address when it ends in a number.
-// None when the engine would refuse the host: empty, holding a character no
-// host may hold, or a malformed address.
-std::optional<std::string> webHost(std::string_view raw);
+// Whether a web address's host is one the engine can have written: a
+// bracketed IPv6 address of hexadecimal digits, colons and dots; or a domain
+// of printable ASCII characters that a host may hold (no escapes among them),
+// whose international labels are punycode the engine itself would write, and
+// which, when its last label is a number, is a canonical dotted-decimal IPv4
+// address.
+bool isNormalisedHost(std::string_view host);
 
 }  // namespace vivi::platform

@@ -89,6 +89,16 @@ class StartUpTest(ShellTestCase):
         again = self.start_shell()
         self.assertEqual(dataclasses.astuple(again.geometry()), (200, 120, 900, 650))
 
+    def test_a_frame_saved_on_a_monitor_that_is_gone_opens_on_the_screen(self):
+        # Saved on a monitor far to the right and below this display's only one.
+        saved = self.environment.config_home / "vivi-world" / "window-frames.ini"
+        saved.parent.mkdir(parents=True, exist_ok=True)
+        saved.write_text("[ViruDezeDurudo]\nx=5000\ny=-3000\nwidth=1000\nheight=700\n")
+
+        run = self.start_shell()
+        self.assertEqual(dataclasses.astuple(run.geometry()),
+                         (SCREEN_SIZE[0] - 1000, SCREEN_SIZE[1] - 700, 1000, 700))
+
     def test_an_unreachable_site_still_gets_a_window_and_no_retry(self):
         self.site.set_unreachable(True)
         run = self.start_shell()

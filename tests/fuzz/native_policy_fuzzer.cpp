@@ -79,8 +79,23 @@ class PolicyRun : public vivi::testing::MainWindowFixture {
     if (data_.ConsumeBool()) window->webViewDidClose(popup);
   }
 
+  // The query as the engine writes it: what it escapes in a query escaped.
+  static std::string engineQuery(const std::string& text) {
+    std::string query;
+    for (const char c : text) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte <= 0x20 || byte >= 0x7f || std::string_view("\"#<>'").find(c) != std::string_view::npos) {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        query += {'%', kHex[byte >> 4], kHex[byte & 0xf]};
+      } else {
+        query.push_back(c);
+      }
+    }
+    return query;
+  }
+
   void startSignInWithAQuery() {
-    const std::string query = data_.ConsumeRandomLengthString(256);
+    const std::string query = engineQuery(data_.ConsumeRandomLengthString(256));
     const std::size_t sessions = platform.auth.sessions.size();
     require(decide(web(), "https://api.{d}/auth/desktop/start?" + query).calls == 1);
     require(platform.auth.sessions.size() == sessions + 1);

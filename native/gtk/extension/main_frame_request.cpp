@@ -1,7 +1,7 @@
 #include "native/gtk/extension/main_frame_request.h"
 
 #include "native/gtk/extension/refusal_address.h"
-#include "native/main_window.h"
+#include "native/main_frame_route.h"
 #include "native/platform/url.h"
 
 namespace vivi::gtk {
@@ -14,8 +14,7 @@ bool isMainFrameRequest(const OutgoingRequest& request) {
 
 bool windowAllowsMainFrame(std::string_view uri) {
   const std::optional<platform::Url> url = platform::Url::parse(uri);
-  if (!url) return true;
-  return MainWindow::stays(*url) && !MainWindow::isSignInStart(*url) && !MainWindow::isExitPage(*url);
+  return url && mainFrameRoute(*url) == MainFrameRoute::Window;
 }
 
 std::optional<std::string> guardedRequestUri(const OutgoingRequest& request) {

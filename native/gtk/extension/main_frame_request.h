@@ -22,9 +22,9 @@ struct OutgoingRequest {
 // page's, or, after a redirect, the address that redirected is.
 bool isMainFrameRequest(const OutgoingRequest& request);
 
-// Whether the window lets its main frame go to an address: it stays, and is
-// neither the sign-in start address nor the exit page. An address that does
-// not parse is let through, as the window lets through a request without one.
+// Whether the window shows an address in its main frame (the window's own
+// main-frame rule). An address that cannot be read is not shown: the guard
+// cannot tell where it leads.
 bool windowAllowsMainFrame(std::string_view uri);
 
 // The address to send the request to instead: a refusal address for a

@@ -1,4 +1,4 @@
-// The host-confusion table (tests/unit/host_confusion_cases.h) through the
+// The host-confusion table (tests/unit/app/host_confusion_cases.h) through the
 // app's parser: where it gives an address that stays in the shell, the engine
 // loads an in-shell host too. Addresses it cannot parse never reach the rule.
 

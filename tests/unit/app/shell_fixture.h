@@ -10,7 +10,7 @@
 #include "app/desktop/desktop_shell_state.h"
 #include "app/product.h"
 #include "tests/unit/app/app_double.h"
-#include "tests/unit/host_confusion_cases.h"
+#include "tests/unit/app/host_confusion_cases.h"
 
 namespace vivi::app::testing {
 

@@ -74,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DamagedCase{"NotAKeyFile", "\xff\xfe garbage [[[ \n=\n"},
                       DamagedCase{"MissingKey", "[ViruDezeDurudo]\nx=1\ny=2\nwidth=3\n"},
                       DamagedCase{"NotANumber", "[ViruDezeDurudo]\nx=garbage\ny=2\nwidth=3\nheight=4\n"},
-                      DamagedCase{"EmptySize", "[ViruDezeDurudo]\nx=1\ny=2\nwidth=0\nheight=-4\n"}),
+                      DamagedCase{"EmptySize", "[ViruDezeDurudo]\nx=1\ny=2\nwidth=0\nheight=-4\n"},
+                      DamagedCase{"FarPlace", "[ViruDezeDurudo]\nx=2147483647\ny=2\nwidth=800\nheight=600\n"},
+                      DamagedCase{"FarBelow", "[ViruDezeDurudo]\nx=1\ny=-1000001\nwidth=800\nheight=600\n"},
+                      DamagedCase{"HugeSize", "[ViruDezeDurudo]\nx=1\ny=2\nwidth=800\nheight=2147483647\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FrameStoreTest, UnwritablePlaceIsNoFailureOfTheCaller) {

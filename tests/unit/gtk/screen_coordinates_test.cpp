@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace vivi::gtk {
 namespace {
 
@@ -43,6 +45,16 @@ TEST(ScreenCoordinatesRounding, RoundsFractionsToWholePixels) {
   EXPECT_EQ(gdk.width, 100);
   EXPECT_EQ(gdk.height, 50);
   EXPECT_EQ(gdk.y, 1000 - 21 - 50);
+}
+
+// Whatever reaches the conversion, its arithmetic stays within int.
+TEST(ScreenCoordinatesRounding, HoldsAbsurdValuesWithinReach) {
+  const double huge = 1e300;
+  const GdkRectangle gdk = toGdk({huge, -huge, huge, std::nan("")}, {0, 0, 1000, 1000});
+  EXPECT_EQ(gdk.x, 100'000'000);
+  EXPECT_EQ(gdk.width, 100'000'000);
+  EXPECT_EQ(gdk.height, 0);
+  EXPECT_EQ(gdk.y, 1000 + 100'000'000);
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AllowCase{"PaymentPage", "https://checkout.stripe.com/pay", true},
                       AllowCase{"BlankPage", "about:blank", true},
                       AllowCase{"DataPage", "data:text/html,hi", true},
-                      AllowCase{"Unparsable", "", true},
+                      AllowCase{"Empty", "", false},
+                      AllowCase{"Unparsable", product(":99999/desktop"), false},
                       AllowCase{"OutsideHost", "https://outside.example/", false},
                       AllowCase{"MailAddress", "mailto:someone@outside.example", false},
                       AllowCase{"CallbackScheme", "rovorovivuz://done?code=1", false},
@@ -87,19 +88,22 @@ TEST(GuardedRequestUri, LeavesAllowedAndSubFrameRequestsAlone) {
 
 class HostileMainFrameRequest : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(HostileMainFrameRequest, IsLetThroughOrRefusedWithItsOwnAddress) {
+// None of these may load in the main frame: each is refused, and the refusal
+// carries the very address, so the window decides on what the page asked for.
+TEST_P(HostileMainFrameRequest, IsRefusedWithItsOwnAddress) {
   const std::string& uri = GetParam();
   const std::optional<std::string> guarded = guardedRequestUri({uri, uri, std::nullopt});
-  if (guarded) {
-    EXPECT_EQ(refusedTarget(*guarded), uri);
-  }
+  ASSERT_TRUE(guarded.has_value()) << uri;
+  EXPECT_EQ(refusedTarget(*guarded), uri);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Addresses, HostileMainFrameRequest,
     ::testing::Values(std::string("https://\xff\xfe/\x00x", 13), "https://[::1", "https://a.example:99999/",
                       "%%%:%", "https://" + std::string(100000, 'a') + ".example/", ":", "https:",
-                      "https://user:pass@" + std::string(kProductDomain) + "@outside.example/"));
+                      "https://user:pass@" + std::string(kProductDomain) + "@outside.example/",
+                      product(":99999/desktop"), "https://[" + std::string(kProductDomain) + "/desktop",
+                      std::string(kProductDomain) + "/desktop", std::string("https://\0") + "x"));
 
 }  // namespace
 }  // namespace vivi::gtk

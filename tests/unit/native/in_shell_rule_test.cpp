@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  AddressCase{"https://api.{d}:8443/auth/desktop/start", true},
                                  AddressCase{"https://api.{d}/auth/desktop/start#top", true},
                                  AddressCase{"rovorovivuz://api.{d}/auth/desktop/start", true},
-                                 AddressCase{"https://api.{d}/auth/desktop/./start", true},
+                                 // Not the engine's form, which resolves the dot segment.
+                                 AddressCase{"https://api.{d}/auth/desktop/./start", false},
                                  AddressCase{"https://api.{d}/auth/desktop/Start", false},
                                  AddressCase{"https://api.{d}/AUTH/desktop/start", false},
                                  AddressCase{"https://api.{d}/auth/desktop/start/", false},

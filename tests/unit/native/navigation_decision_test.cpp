@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Asker::MainWebView,
                      Target::MainFrame,
                      "https://",
-                     {"workspace.openURL(https:///)", "decide(cancel)"}}),
+                     {"workspace.openURL(https://)", "decide(cancel)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

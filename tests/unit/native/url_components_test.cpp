@@ -36,8 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         ItemsCase{"ItemShapes", "https://a.test/?a=1&b&c=&=d&&e==f",
                   std::vector<QueryItem>{
                       {"a", "1"}, {"b", std::nullopt}, {"c", ""}, {"", "d"}, {"", std::nullopt}, {"e", "=f"}}},
-        ItemsCase{"PercentDecodedPlusKept", "https://a.test/?%41=%62%2B+%zz%",
-                  std::vector<QueryItem>{{"A", "b++%zz%"}}},
+        ItemsCase{"PercentDecodedPlusKept", "https://a.test/?%41=%62%2B+&c=%zz%",
+                  std::vector<QueryItem>{{"A", "b++"}, {"c", "%zz%"}}},
         ItemsCase{"Utf8Decoded", "rovorovivuz://done?x=%E2%82%AC", std::vector<QueryItem>{{"x", "\u20ac"}}},
         ItemsCase{"FragmentNotRead", "https://a.test/?a=1#b=2", std::vector<QueryItem>{{"a", "1"}}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,5 +1,7 @@
 #include "native/platform/url.h"
 
+#include "native/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/unit/native/main_window_fixture.h"
@@ -44,25 +46,23 @@ TEST_P(UrlParts, AreThoseTheEngineSees) {
   EXPECT_EQ(url->fragment(), c.fragment);
 }
 
+// Addresses as the engine writes them.
 INSTANTIATE_TEST_SUITE_P(
     WebAddresses, UrlParts,
     ::testing::Values(
-        PartsCase{"https://user:pa ss@{d}:8443/a/b?x=1#f", "https", "user", "pa%20ss", "{d}", 8443, "/a/b", "x=1", "f"},
-        PartsCase{"HTTPS://{D}", "HTTPS", {}, {}, "{d}", {}, "/", {}, {}},
-        PartsCase{"https://{d}:443/", "https", {}, {}, "{d}", {}, "/", {}, {}},
-        PartsCase{"http://{d}:80/", "http", {}, {}, "{d}", {}, "/", {}, {}},
+        PartsCase{"https://user:pa%20ss@{d}:8443/a/b?x=1#f", "https", "user", "pa%20ss", "{d}", 8443, "/a/b", "x=1",
+                  "f"},
+        PartsCase{"HTTPS://{D}/", "HTTPS", {}, {}, "{d}", {}, "/", {}, {}},
         PartsCase{"http://{d}:443/", "http", {}, {}, "{d}", 443, "/", {}, {}},
-        PartsCase{"https://{d}/a/./b/../c/%2e%2E/d", "https", {}, {}, "{d}", {}, "/a/d", {}, {}},
-        PartsCase{"https://{d}/a/b/..", "https", {}, {}, "{d}", {}, "/a/", {}, {}},
-        PartsCase{"https://{d}\\a\\b", "https", {}, {}, "{d}", {}, "/a/b", {}, {}},
-        PartsCase{"https://{d}/a b<\"`{}>", "https", {}, {}, "{d}", {}, "/a%20b%3C%22%60%7B%7D%3E", {}, {}},
-        PartsCase{"https://{d}/%41%zz", "https", {}, {}, "{d}", {}, "/%41%zz", {}, {}},
-        PartsCase{"https://{d}/\u00e9", "https", {}, {}, "{d}", {}, "/%C3%A9", {}, {}},
-        PartsCase{"https://{d}/?a b'<", "https", {}, {}, "{d}", {}, "/", "a%20b%27%3C", {}},
-        PartsCase{"https://{d}/#a b`", "https", {}, {}, "{d}", {}, "/", {}, "a%20b%60"},
+        PartsCase{"https://:p@{d}/", "https", "", "p", "{d}", {}, "/", {}, {}},
+        PartsCase{"https://{d}/%41%zz/a%20b", "https", {}, {}, "{d}", {}, "/%41%zz/a%20b", {}, {}},
         PartsCase{"https://{d}/?#", "https", {}, {}, "{d}", {}, "/", "", ""},
         PartsCase{"https://{d}/?a#b?c#d", "https", {}, {}, "{d}", {}, "/", "a", "b?c#d"},
-        PartsCase{"  https://{d}/\n", "https", {}, {}, "{d}", {}, "/", {}, {}}));
+        PartsCase{"https://{d}/?a\\b#c\\d", "https", {}, {}, "{d}", {}, "/", "a\\b", "c\\d"},
+        PartsCase{"https://127.0.0.1:8443/", "https", {}, {}, "127.0.0.1", 8443, "/", {}, {}},
+        PartsCase{"https://[::ffff:7f00:1]/", "https", {}, {}, "[::ffff:7f00:1]", {}, "/", {}, {}},
+        PartsCase{"https://xn--80ak6aa92e.com/", "https", {}, {}, "xn--80ak6aa92e.com", {}, "/", {}, {}},
+        PartsCase{"file:///etc/hosts", "file", {}, {}, {}, {}, "/etc/hosts", {}, {}}));
 
 INSTANTIATE_TEST_SUITE_P(
     OtherAddresses, UrlParts,
@@ -75,13 +75,44 @@ INSTANTIATE_TEST_SUITE_P(
                       PartsCase{"/relative/path?q", {}, {}, {}, {}, {}, "/relative/path", "q", {}},
                       PartsCase{"{d}/desktop", {}, {}, {}, {}, {}, "{d}/desktop", {}, {}}));
 
+TEST(UrlParse, TheEmptyTextIsNoAddress) { EXPECT_FALSE(platform::Url::parse("")); }
+
+// Web addresses that are not in the engine's form: the engine never hands
+// them over, and each is read as an outside address that keeps its text.
 class UrlRefused : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(UrlRefused, IsNoAddress) { EXPECT_FALSE(platform::Url::parse(withDomain(GetParam()))); }
+TEST_P(UrlRefused, IsAnOutsideAddressThatKeepsItsText) {
+  const std::string text = withDomain(GetParam());
+  const auto url = platform::Url::parse(text);
+  ASSERT_TRUE(url);
+  EXPECT_TRUE(url->scheme());
+  EXPECT_EQ(url->host(), std::nullopt);
+  EXPECT_EQ(url->absoluteString(), text);
+  EXPECT_FALSE(MainWindow::stays(*url));
+  EXPECT_FALSE(MainWindow::isSignInStart(*url));
+  EXPECT_FALSE(MainWindow::isExitPage(*url));
+}
 
-INSTANTIATE_TEST_SUITE_P(Cases, UrlRefused,
-                         ::testing::Values("", "   ", "\t\n", "https://{d}:65536/", "https://{d}:-1/",
-                                           "https://{d}:8a/", "https://[::1/", "https://[::1]x/"));
+INSTANTIATE_TEST_SUITE_P(
+    Ports, UrlRefused,
+    ::testing::Values("https://{d}:65536/", "https://{d}:-1/", "https://{d}:8a/", "https://{d}:/", "https://{d}:443/",
+                      "http://{d}:80/", "https://{d}:0443/"));
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, UrlRefused,
+    ::testing::Values("https://", "https://{d}", "https:{d}/", "https:/{d}/", "https:\\\\{d}/", "https://{d}\\exit",
+                      "https://@{d}/", "https://evil.test@{d}@other.test/", "https://{d}/ ", "https://{d}/\n",
+                      "https://{d}/\t"));
+INSTANTIATE_TEST_SUITE_P(
+    Paths, UrlRefused,
+    ::testing::Values("https://{d}/a/./exit", "https://{d}/x/../exit", "https://{d}/%2e%2E/exit", "https://{d}/exit/.",
+                      "https://{d}/a b", "https://{d}/\u00e9", "https://{d}/<x>", "https://{d}/?a b",
+                      "https://{d}/#a b", "https://{d}/?'"));
+INSTANTIATE_TEST_SUITE_P(
+    Hosts, UrlRefused,
+    ::testing::Values("https://[::1/", "https://[::1]x/", "https://[{d}]/", "https://{d}%2e/", "https://%76{d}/",
+                      "https://\uff56{d}/", "https://{d}\u3002evil.test/", "https://{d}\u00ad/", "https://{d}^/",
+                      "https://{d}.1/", "https://{d}.0x1/", "https://0x7f.1/", "https://2130706433/",
+                      "https://01.2.3.4/", "https://1.2.3/", "https://1.2.3.256/", "https://xn--zz.{d}/"));
 
 struct RoundTripCase {
   const char* text;
@@ -105,15 +136,15 @@ TEST_P(UrlSerialisation, IsTheEnginesAndReadsBackTheSame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UrlSerialisation,
-    ::testing::Values(RoundTripCase{"HTTPS://{D}", "HTTPS://{d}/"},
-                      RoundTripCase{"https://u s:@{d}:0443/a/../b?q r#f g", "https://u%20s@{d}/b?q%20r#f%20g"},
+    ::testing::Values(RoundTripCase{"HTTPS://{D}/", "HTTPS://{d}/"},
+                      RoundTripCase{"https://u%20s@{d}/b?q%20r#f%20g", "https://u%20s@{d}/b?q%20r#f%20g"},
                       RoundTripCase{"https://:p@{d}/", "https://:p@{d}/"},
-                      RoundTripCase{"https://@{d}/", "https://{d}/"},
-                      RoundTripCase{"https://{d}:8443", "https://{d}:8443/"},
-                      RoundTripCase{"https://[0:0::1]:8443/x", "https://[::1]:8443/x"},
+                      RoundTripCase{"https://{d}:8443/", "https://{d}:8443/"},
+                      RoundTripCase{"https://[::1]:8443/x", "https://[::1]:8443/x"},
                       RoundTripCase{"about:blank", "about:blank"},
                       RoundTripCase{"rovorovivuz://done?code=a%2Bb", "rovorovivuz://done?code=a%2Bb"},
-                      RoundTripCase{"https://{d}/?code=%E2%82%AC&cv=x", "https://{d}/?code=%E2%82%AC&cv=x"}));
+                      RoundTripCase{"https://{d}/?code=%E2%82%AC&cv=x", "https://{d}/?code=%E2%82%AC&cv=x"},
+                      RoundTripCase{"https://{d}\\x", "https://{d}\\x"}));
 
 }  // namespace
 }  // namespace vivi

@@ -1,9 +1,10 @@
 #pragma once
 
-// Addresses built to make an in-shell rule see another host than the one the
-// engine loads. Each row gives the host the engine (WHATWG URL parsing) loads
-// for the text, or none when it refuses the address, and whether the address
-// may stay in the shell; no row may let an outside host stay.
+// The native shell's host-confusion table, for the app: addresses built to
+// make an in-shell rule see another host than the one the engine loads. Each
+// row gives the host the engine (WHATWG URL parsing) loads for the text, or
+// none when it refuses the address, and whether the address may stay in the
+// shell; no row may let an outside host stay.
 //
 // "{d}" is the product domain, "{D}" it in capitals, "{F}" it in full-width
 // capitals with full-width full stops, "{I}" it with ideographic full stops,

@@ -1,0 +1,30 @@
+# The product domain makes every address of the shell (the home page, the API
+# host, the in-shell hosts), so it must make a valid address host: one to 253
+# characters, dot-separated labels of 1 to 63 lower-case letters, digits and
+# hyphens, none beginning or ending with a hyphen, the last one not a number
+# (a host ending in a number is read as an IP address).
+function(vivi_check_product_domain domain)
+  set(label "[a-z0-9]([a-z0-9-]*[a-z0-9])?")
+  string(LENGTH "${domain}" length)
+  set(reason "")
+  if(domain STREQUAL "")
+    set(reason "it is empty")
+  elseif(length GREATER 253)
+    set(reason "it is longer than 253 characters")
+  elseif(NOT domain MATCHES "^${label}(\\.${label})*$")
+    set(reason "it must be dot-separated labels of letters, digits and inner hyphens")
+  elseif(domain MATCHES "(^|\\.)[0-9]+$")
+    set(reason "its last label is a number")
+  else()
+    string(REPLACE "." ";" labels "${domain}")
+    foreach(each IN LISTS labels)
+      string(LENGTH "${each}" label_length)
+      if(label_length GREATER 63)
+        set(reason "its label \"${each}\" is longer than 63 characters")
+      endif()
+    endforeach()
+  endif()
+  if(NOT reason STREQUAL "")
+    message(FATAL_ERROR "VIVI_PRODUCT_DOMAIN \"${domain}\" makes no valid address: ${reason}.")
+  endif()
+endfunction()
