@@ -17,7 +17,8 @@ from standin.handler import SiteHandler
 
 LOADED = "/__bench/loaded"
 GO = "/__bench/go"
-HOME_PATHS = ("/desktop", "/desktop/")
+# The native shell's home page and the app's.
+HOME_PATHS = ("/desktop", "/desktop/", "/games")
 GO_TIMEOUT = 120.0
 
 HOP_SCRIPT = """<script>

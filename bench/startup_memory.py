@@ -61,6 +61,9 @@ class Program:
     name: str
     command: list[str]
     environment: ShellEnvironment
+    # Programs that trust the site through their HOME's NSS database run outside the namespace.
+    in_namespace: bool = True
+    variables: dict[str, str] | None = None
 
 
 @dataclasses.dataclass(frozen=True)
@@ -104,7 +107,8 @@ def measure(program: Program, site: BenchSite, bundle: pathlib.Path, log: pathli
     clock = site.clock
     clock.reset()
     started = time.monotonic()
-    process = OwnedProcess(namespace_command(bundle, program.command), log, env=program.environment.variables())
+    command = namespace_command(bundle, program.command) if program.in_namespace else program.command
+    process = OwnedProcess(command, log, env=program.variables or program.environment.variables())
     try:
         loaded = clock.wait_for_load(0, LOAD_TIMEOUT)
         if loaded is None:
@@ -138,7 +142,7 @@ def verdict(passed: bool) -> str:
     return "PASS" if passed else "FAIL"
 
 
-def summarise(shell: list[Measurement], bare: list[Measurement]) -> None:
+def summarise(shell: list[Measurement], bare: list[Measurement], label: str = "Vivi World") -> None:
     def median(runs: list[Measurement], field: str) -> float | None:
         values = [getattr(run, field) for run in runs if getattr(run, field) is not None]
         return statistics.median(values) if values else None
@@ -149,8 +153,8 @@ def summarise(shell: list[Measurement], bare: list[Measurement]) -> None:
     def row(label: str, values: list[float | None], scale: float) -> None:
         print(f"  {label:26}" + "".join(f"{v * scale:14.2f}" if v is not None else f"{'none':>14}" for v in values))
 
-    print(f"\nMedians over {len(shell)} runs of Vivi World and {len(bare)} of the bare engine:")
-    print(f"  {'':26}{'Vivi World':>14}{'bare engine':>14}")
+    print(f"\nMedians over {len(shell)} runs of {label} and {len(bare)} of the bare engine:")
+    print(f"  {'':26}{label:>14}{'bare engine':>14}")
     row("start-up (ms)", [median(runs, "startup") for runs in (shell, bare)], 1e3)
     row("memory (MB)", [median(runs, "memory") for runs in (shell, bare)], 1 / MB)
     row("page load (ms)", [median(runs, "page_load") for runs in (shell, bare)], 1e3)
@@ -171,14 +175,34 @@ def summarise(shell: list[Measurement], bare: list[Measurement]) -> None:
               f"{verdict(added < PAGE_LOAD_TARGET_MS)}")
 
 
+def run_interleaved(programs: list[Program], site: BenchSite, bundle: pathlib.Path, directory: pathlib.Path,
+                    repetitions: int, settle: float) -> dict[str, list[Measurement]]:
+    """One warm-up of each program, then the repetitions alternating; the successful runs by name."""
+    results: dict[str, list[Measurement]] = {program.name: [] for program in programs}
+    for program in programs:
+        warm = measure(program, site, bundle, directory / f"{program.name}-warm-up.log", settle)
+        print(f"warm-up {program.name:5}: {describe(warm) if warm else 'failed'}", flush=True)
+    for repetition in range(1, repetitions + 1):
+        for program in programs:
+            run = measure(program, site, bundle, directory / f"{program.name}-{repetition}.log", settle)
+            print(f"run {repetition:2} {program.name:5}: {describe(run) if run else 'failed'}", flush=True)
+            if run:
+                results[program.name].append(run)
+    return results
+
+
+def add_run_arguments(parser: argparse.ArgumentParser) -> None:
+    parser.add_argument("--repetitions", type=int, default=10)
+    parser.add_argument("--hops", type=int, default=20, help="page loads after the home page, per run")
+    parser.add_argument("--settle", type=float, default=2.0, help="seconds from load to the memory reading")
+
+
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("executable", type=pathlib.Path, help="the Vivi World executable")
     parser.add_argument("--bare", type=pathlib.Path,
                         help="the bare WebKitGTK program (default: bench/bare_webkit of the executable's build)")
-    parser.add_argument("--repetitions", type=int, default=10)
-    parser.add_argument("--hops", type=int, default=20, help="page loads after the home page, per run")
-    parser.add_argument("--settle", type=float, default=2.0, help="seconds from load to the memory reading")
+    add_run_arguments(parser)
     arguments = parser.parse_args()
     executable = arguments.executable.resolve()
     bare = (arguments.bare or executable.parent.parent.parent / "bench" / "bare_webkit").resolve()
@@ -203,17 +227,8 @@ def main() -> int:
                     Program("bare", [str(bare), site.url("/desktop")],
                             environment_for("bare", directory, display, bus_address, site.proxy_url)),
                 ]
-                results: dict[str, list[Measurement]] = {program.name: [] for program in programs}
-                for program in programs:
-                    warm = measure(program, site, bundle, directory / f"{program.name}-warm-up.log", arguments.settle)
-                    print(f"warm-up {program.name:5}: {describe(warm) if warm else 'failed'}", flush=True)
-                for repetition in range(1, arguments.repetitions + 1):
-                    for program in programs:
-                        run = measure(program, site, bundle, directory / f"{program.name}-{repetition}.log",
-                                      arguments.settle)
-                        print(f"run {repetition:2} {program.name:5}: {describe(run) if run else 'failed'}", flush=True)
-                        if run:
-                            results[program.name].append(run)
+                results = run_interleaved(programs, site, bundle, directory, arguments.repetitions,
+                                          arguments.settle)
             finally:
                 for process in reversed(processes):
                     process.stop()

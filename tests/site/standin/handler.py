@@ -11,7 +11,7 @@ import mimetypes
 import pathlib
 import urllib.parse
 
-from . import pages, protected
+from . import pages, protected, slow
 from .recording import Report, Request
 from .report_script import REPORT_SCRIPT, report_tag
 
@@ -83,6 +83,12 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
                                    protected.basic(site.basic_credentials, request.authorization, _first(request, "realm")))
             self._send(status, page.encode("utf-8"), "text/html; charset=utf-8", extra)
             return
+        if path == slow.PATH:
+            slow.serve(self, _first(request, "seconds"))
+            return
+        if path == slow.SILENT_PATH:
+            slow.keep_silent(self, _first(request, "seconds"))
+            return
         if path == "/__status":
             code = int(_first(request, "code") or 200)
             self._page(code, pages.status(code))
@@ -107,7 +113,7 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         if path in ("/desktop", "/desktop/"):
             return pages.home(site.behaviour.home_link)
         if path == "/games":
-            return pages.games()
+            return pages.games(site.behaviour.games_link)
         if path in ("/exit", "/exit/"):
             return pages.exit_page()
         if path == "/frames":
