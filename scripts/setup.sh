@@ -7,12 +7,13 @@ set -euo pipefail
 run_packages=(
   build-essential cmake ninja-build pkg-config
   libgtk-3-dev libwebkit2gtk-4.1-dev glib-networking ca-certificates
+  qt6-base-dev qt6-webengine-dev libqt6webenginecore6-bin xdg-utils fonts-wqy-microhei
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils imagemagick dbus dbus-x11
-  python3 openssl
+  python3 openssl libnss3-tools
 )
 
 packages=("${run_packages[@]}")

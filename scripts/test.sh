@@ -12,6 +12,6 @@ cmake --build "$top/build/test" -j "$jobs"
 ctest --test-dir "$top/build/test" --output-on-failure -j "$jobs"
 
 CC=clang CXX=clang++ cmake -S "$top" -B "$top/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVIVI_WERROR=ON -DVIVI_BUILD_GTK=OFF -DVIVI_BUILD_FUZZ=ON
+  -DVIVI_WERROR=ON -DVIVI_BUILD_GTK=OFF -DVIVI_BUILD_APP=OFF -DVIVI_BUILD_FUZZ=ON
 cmake --build "$top/build/fuzz" -j "$jobs"
 ctest --test-dir "$top/build/fuzz" --output-on-failure -L fuzz

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "app/platform/web_view.h"
+
+namespace vivi::app::qt {
+
+// A camera or microphone request of a Qt WebEngine page; the first answer
+// counts and later ones are dropped.
+class FeaturePermissionRequest : public platform::PermissionRequest {
+ public:
+  explicit FeaturePermissionRequest(std::function<void(bool granted)> answer) : answer_(std::move(answer)) {}
+  ~FeaturePermissionRequest() override { deny(); }
+
+  void grant() override { answer(true); }
+  void deny() override { answer(false); }
+
+ private:
+  void answer(bool granted) {
+    if (!answer_) return;
+    auto answer = std::move(answer_);
+    answer_ = nullptr;
+    answer(granted);
+  }
+
+  std::function<void(bool)> answer_;
+};
+
+}  // namespace vivi::app::qt

@@ -1,0 +1,32 @@
+#include "app/qt/new_window_catcher.h"
+
+#include <QTimer>
+
+namespace vivi::app::qt {
+namespace {
+
+constexpr int kLifetimeWithoutAddress = 60'000;  // ms
+
+bool isBlank(const QUrl& url) { return url.isEmpty() || url == QUrl(QStringLiteral("about:blank")); }
+
+}  // namespace
+
+NewWindowCatcher::NewWindowCatcher(QWebEngineProfile& profile, Route route, QObject* parent)
+    : QWebEnginePage(&profile, parent), route_(std::move(route)) {
+  connect(this, &QWebEnginePage::windowCloseRequested, this, &QObject::deleteLater);
+  QTimer::singleShot(kLifetimeWithoutAddress, this, &QObject::deleteLater);
+}
+
+bool NewWindowCatcher::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) {
+  if (!isMainFrame) return false;
+  if (isBlank(url)) return true;
+  if (route_) {
+    auto route = std::move(route_);
+    route_ = nullptr;
+    deleteLater();
+    route(url);
+  }
+  return false;
+}
+
+}  // namespace vivi::app::qt

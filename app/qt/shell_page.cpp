@@ -1,0 +1,12 @@
+#include "app/qt/shell_page.h"
+
+namespace vivi::app::qt {
+
+ShellPage::ShellPage(QWebEngineProfile& profile, Decider decide, QObject* parent)
+    : QWebEnginePage(&profile, parent), decide_(std::move(decide)) {}
+
+bool ShellPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) {
+  return decide_(url, isMainFrame);
+}
+
+}  // namespace vivi::app::qt
