@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "app/platform/async.h"
+#include "app/platform/http_auth_request.h"
 #include "app/platform/uri.h"
 
 namespace vivi::app::platform {
@@ -36,6 +37,8 @@ struct NavigationDelegate {
   std::function<void(const std::string& url)> onPageStarted;
   std::function<void(const std::string& url)> onPageFinished;
   std::function<void(const WebResourceError&)> onWebResourceError;
+  // Answers an HTTP-authentication request before it returns.
+  std::function<void(HttpAuthRequest&)> onHttpAuthRequest = nullptr;
 };
 
 enum class JavaScriptMode { disabled, unrestricted };
@@ -51,10 +54,15 @@ struct WebKitCreationParams {
 struct DefaultCreationParams {};
 using CreationParams = std::variant<DefaultCreationParams, WebKitCreationParams>;
 
+// A device a page asks for.
+enum class PermissionResourceType { camera, microphone };
+
 // A page's request for the camera or the microphone, answered once.
 class PermissionRequest {
  public:
   virtual ~PermissionRequest() = default;
+  // The devices asked for.
+  virtual const std::set<PermissionResourceType>& types() const = 0;
   virtual void grant() = 0;
   virtual void deny() = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <utility>
 
 #include "app/platform/web_view.h"
@@ -11,8 +12,11 @@ namespace vivi::app::qt {
 // counts and later ones are dropped.
 class FeaturePermissionRequest : public platform::PermissionRequest {
  public:
-  explicit FeaturePermissionRequest(std::function<void(bool granted)> answer) : answer_(std::move(answer)) {}
+  FeaturePermissionRequest(std::set<platform::PermissionResourceType> types, std::function<void(bool granted)> answer)
+      : types_(std::move(types)), answer_(std::move(answer)) {}
   ~FeaturePermissionRequest() override { deny(); }
+
+  const std::set<platform::PermissionResourceType>& types() const override { return types_; }
 
   void grant() override { answer(true); }
   void deny() override { answer(false); }
@@ -25,6 +29,7 @@ class FeaturePermissionRequest : public platform::PermissionRequest {
     answer(granted);
   }
 
+  std::set<platform::PermissionResourceType> types_;
   std::function<void(bool)> answer_;
 };
 

@@ -8,6 +8,7 @@
 
 #include "app/qt/feature_permission_request.h"
 #include "app/qt/new_window_catcher.h"
+#include "app/qt/qt_http_auth_request.h"
 #include "app/qt/permission_dialog.h"
 
 namespace vivi::app::qt {
@@ -22,6 +23,19 @@ void succeed(const platform::Completion& done) {
 bool isMediaCapture(QWebEnginePage::Feature feature) {
   return feature == QWebEnginePage::MediaAudioCapture || feature == QWebEnginePage::MediaVideoCapture ||
          feature == QWebEnginePage::MediaAudioVideoCapture;
+}
+
+std::set<platform::PermissionResourceType> devicesOf(QWebEnginePage::Feature feature) {
+  switch (feature) {
+    case QWebEnginePage::MediaAudioCapture:
+      return {platform::PermissionResourceType::microphone};
+    case QWebEnginePage::MediaVideoCapture:
+      return {platform::PermissionResourceType::camera};
+    case QWebEnginePage::MediaAudioVideoCapture:
+      return {platform::PermissionResourceType::camera, platform::PermissionResourceType::microphone};
+    default:
+      return {};
+  }
 }
 
 }  // namespace
@@ -48,10 +62,14 @@ QtWebViewController::QtWebViewController(QWebEngineProfile& profile, const platf
   });
   connect(page_.get(), &QWebEnginePage::loadingChanged, this, &QtWebViewController::loadingChanged);
   connect(page_.get(), &QWebEnginePage::newWindowRequested, this, &QtWebViewController::openNewWindow);
-  // Nobody is asked for credentials: an empty answer would be sent again and
-  // again, so the request is cancelled and the server's own page shows.
+  // The engine reads the answer when the signal returns. Without a handler
+  // nobody is asked: an empty answer would be sent again and again, so the
+  // request is cancelled and the server's own page shows.
   connect(page_.get(), &QWebEnginePage::authenticationRequired, this,
-          [](const QUrl&, QAuthenticator* authenticator) { *authenticator = QAuthenticator(); });
+          [this](const QUrl&, QAuthenticator* authenticator) {
+            QtHttpAuthRequest request(authenticator);
+            if (delegate_.onHttpAuthRequest) delegate_.onHttpAuthRequest(request);
+          });
   connect(page_.get(), &QWebEnginePage::proxyAuthenticationRequired, this,
           [](const QUrl&, QAuthenticator* authenticator, const QString&) { *authenticator = QAuthenticator(); });
   connect(page_.get(), &QWebEnginePage::featurePermissionRequested, this,
@@ -177,7 +195,7 @@ void QtWebViewController::featurePermissionRequested(const QUrl& origin, QWebEng
     }
   };
   if (onPermissionRequest_) {
-    onPermissionRequest_(std::make_shared<FeaturePermissionRequest>(std::move(answer)));
+    onPermissionRequest_(std::make_shared<FeaturePermissionRequest>(devicesOf(feature), std::move(answer)));
     return;
   }
   askForPermission(view_.get(), origin, feature, std::move(answer));

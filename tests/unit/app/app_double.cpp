@@ -39,6 +39,7 @@ void WebViewDouble::setNavigationDelegate(platform::NavigationDelegate d, platfo
   if (d.onPageStarted) handlers += " started";
   if (d.onPageFinished) handlers += " finished";
   if (d.onWebResourceError) handlers += " error";
+  if (d.onHttpAuthRequest) handlers += " httpAuth";
   log_.push_back("web.setNavigationDelegate" + handlers);
   delegate = std::move(d);
   answer([done] { succeed(done); });
@@ -115,6 +116,7 @@ std::unique_ptr<platform::WebViewController> WebViewPlatformDouble::createContro
   log_.push_back("webView.createController");
   params = p;
   madeWithPermissionHandler = static_cast<bool>(onPermission);
+  permissionHandler = std::move(onPermission);
   auto controller = std::make_unique<WebViewDouble>(log_);
   created = controller.get();
   return controller;
