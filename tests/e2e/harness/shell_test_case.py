@@ -29,10 +29,10 @@ MAIN_TITLE = "Vivi World"
 START_TIMEOUT = 30.0
 
 
-def executable() -> pathlib.Path:
-    path = os.environ.get("VIVI_WORLD_EXE")
+def executable(variable: str = "VIVI_WORLD_EXE") -> pathlib.Path:
+    path = os.environ.get(variable)
     if not path:
-        raise unittest.SkipTest("VIVI_WORLD_EXE does not name the shell executable")
+        raise unittest.SkipTest(f"{variable} does not name the shell executable")
     return pathlib.Path(path)
 
 
@@ -87,8 +87,11 @@ class ShellRun:
 
 
 class ShellTestCase(unittest.TestCase):
+    # The environment variable that names the executable under test.
+    EXECUTABLE_VARIABLE = "VIVI_WORLD_EXE"
+
     def setUp(self) -> None:
-        self.executable = executable()
+        self.executable = executable(self.EXECUTABLE_VARIABLE)
         # Short enough for the session bus's socket path inside it.
         self.directory = pathlib.Path(tempfile.mkdtemp(prefix=f"vivi-e2e-{self._testMethodName[:40]}-"))
         self.addCleanup(self._remove_directory)
@@ -114,13 +117,16 @@ class ShellTestCase(unittest.TestCase):
 
     def start_shell(self, wait: bool = True, environment: ShellEnvironment | None = None) -> ShellRun:
         self._runs += 1
-        process = start_shell(self.executable, environment or self.environment, self.bundle,
-                              self.directory / f"shell-{self._runs}.log")
+        process = self.start_process(environment or self.environment, self.directory / f"shell-{self._runs}.log")
         self._processes.append(process)
         run = ShellRun(process, self.display)
         if wait:
             run.wait_for_main_window()
         return run
+
+    def start_process(self, environment: ShellEnvironment, log: pathlib.Path) -> OwnedProcess:
+        """Starts the executable under test in the environment."""
+        return start_shell(self.executable, environment, self.bundle, log)
 
     # Things every test waits for.
     def wait_for_report(self, path: str, phase: str = "show", after: int = 0, top: bool | None = True,

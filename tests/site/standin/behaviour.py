@@ -12,6 +12,8 @@ class Behaviour:
     unreachable: bool = False
     # Where the home page's full-window link leads.
     home_link: str = "/games"
+    # Where the games page's full-window link leads; None gives the plain games page.
+    games_link: str | None = None
     # When false the sign-in page waits for the user instead of sending the browser to the callback.
     sign_in_forwards: bool = True
     lock: threading.Lock = dataclasses.field(default_factory=threading.Lock, repr=False)

@@ -107,7 +107,7 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         if path in ("/desktop", "/desktop/"):
             return pages.home(site.behaviour.home_link)
         if path == "/games":
-            return pages.games()
+            return pages.games(site.behaviour.games_link)
         if path in ("/exit", "/exit/"):
             return pages.exit_page()
         if path == "/frames":

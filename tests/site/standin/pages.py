@@ -24,7 +24,9 @@ def home(link: str) -> str:
     return document("Desktop home", full_window_link(link, f"Desktop home: follow {link}"))
 
 
-def games() -> str:
+def games(link: str | None = None) -> str:
+    if link is not None:
+        return document("Games", full_window_link(link, f"Games: follow {link}"))
     return document("Games", "<h1>Games</h1>")
 
 

@@ -110,6 +110,9 @@ class StandInSite:
     def set_home_link(self, target: str) -> None:
         self.behaviour.home_link = target
 
+    def set_games_link(self, target: str | None) -> None:
+        self.behaviour.games_link = target
+
     def set_sign_in_forwards(self, forwards: bool) -> None:
         self.behaviour.sign_in_forwards = forwards
 

@@ -11,11 +11,9 @@ void WebViewDouble::answer(std::function<void()> completion) {
 }
 
 void WebViewDouble::release() {
-  while (!pending.empty()) {
-    auto next = std::move(pending.front());
-    pending.pop_front();
-    next();
-  }
+  std::deque<std::function<void()>> now;
+  now.swap(pending);
+  for (auto& completion : now) completion();
 }
 
 namespace {
@@ -119,6 +117,7 @@ std::unique_ptr<platform::WebViewController> WebViewPlatformDouble::createContro
   permissionHandler = std::move(onPermission);
   auto controller = std::make_unique<WebViewDouble>(log_);
   created = controller.get();
+  if (prepare) prepare(*controller);
   return controller;
 }
 

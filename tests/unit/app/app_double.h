@@ -43,7 +43,7 @@ class WebViewDouble : public platform::WebViewController {
   std::optional<platform::Failure> failSetUserAgent;  // setUserAgent fails
   std::optional<platform::Failure> failCanGoBack;
   std::optional<platform::Failure> failScript;  // runJavaScript fails
-  // When false, completions wait in pending until release() runs them.
+  // When false, completions wait in pending until release() runs those waiting then.
   bool answerAtOnce = true;
   std::deque<std::function<void()>> pending;
   void release();
@@ -65,6 +65,8 @@ class WebViewPlatformDouble : public platform::WebViewPlatform {
                                                                  platform::PermissionHandler onPermission) override;
 
   bool webKit = false;
+  // Runs on each controller as it is made, before anything is asked of it.
+  std::function<void(WebViewDouble&)> prepare;
   WebViewDouble* created = nullptr;
   std::optional<platform::CreationParams> params;
   bool madeWithPermissionHandler = false;

@@ -1,0 +1,60 @@
+"""Starting the cross-platform shell app (vivi-world-app, Qt WebEngine) inside the harness's environment.
+
+The app is a desktop program like any other, with no test switch of its own:
+- its HTTP and HTTPS traffic follows the proxy variables, which Qt hands to its engine as the system's
+  proxy configuration, so it reaches the stand-in site's loopback proxy;
+- it trusts the NSS database in $HOME/.pki/nssdb, as Chromium-based programs on Linux do: the harness
+  makes that database in the test's own HOME with certutil and adds the test authority to it;
+- it hands addresses to the desktop through xdg-open, which picks the recording default browser from
+  the test's mimeapps.list.
+Only the harness sets QTWEBENGINE_DISABLE_SANDBOX: the engine's sandbox cannot be set up for root.
+"""
+
+import pathlib
+import subprocess
+
+from .processes import OwnedProcess
+from .shell import ShellEnvironment
+from .shell_test_case import ShellTestCase
+
+AUTHORITY_NICKNAME = "Vivi World test authority"
+
+
+def trust_in_nss_database(home: pathlib.Path, authority: pathlib.Path) -> pathlib.Path:
+    """The NSS database of home, made if missing, with authority trusted for TLS servers."""
+    database = home / ".pki" / "nssdb"
+    if not (database / "cert9.db").exists():
+        database.mkdir(parents=True, exist_ok=True, mode=0o700)
+        subprocess.run(["certutil", "-d", f"sql:{database}", "-N", "--empty-password"], check=True,
+                       capture_output=True)
+    subprocess.run(["certutil", "-d", f"sql:{database}", "-A", "-t", "C,,", "-n", AUTHORITY_NICKNAME,
+                    "-i", str(authority)], check=True, capture_output=True)
+    return database
+
+
+def app_variables(environment: ShellEnvironment, chromium_flags: tuple[str, ...] = ()) -> dict[str, str]:
+    variables = environment.variables()
+    variables.update({
+        "QTWEBENGINE_DISABLE_SANDBOX": "1",
+        "QT_QPA_PLATFORM": "xcb",
+    })
+    if chromium_flags:
+        variables["QTWEBENGINE_CHROMIUM_FLAGS"] = " ".join(chromium_flags)
+    return variables
+
+
+def start_app(executable: pathlib.Path, environment: ShellEnvironment, log: pathlib.Path,
+              chromium_flags: tuple[str, ...] = ()) -> OwnedProcess:
+    return OwnedProcess([str(executable)], log, env=app_variables(environment, chromium_flags))
+
+
+class AppTestCase(ShellTestCase):
+    """A ShellTestCase for vivi-world-app: start_shell() starts the app, trusting the site in its HOME."""
+
+    EXECUTABLE_VARIABLE = "VIVI_WORLD_APP_EXE"
+    # Extra switches for the engine, as QTWEBENGINE_CHROMIUM_FLAGS.
+    CHROMIUM_FLAGS: tuple[str, ...] = ()
+
+    def start_process(self, environment: ShellEnvironment, log: pathlib.Path) -> OwnedProcess:
+        trust_in_nss_database(environment.home, self.site.authority)
+        return start_app(self.executable, environment, log, self.CHROMIUM_FLAGS)
