@@ -100,6 +100,16 @@ class StudioHttpAuth(StudioTestCase):
         self.display.key(dialog, "Escape")
         self.assert_cancelled(run, dialog)
 
+    def test_the_window_under_the_dialog_does_not_close_while_it_is_open(self):
+        run, dialog = self.open_dialog()
+        # The dialog is modal over the page's window: a close request for that window is refused.
+        self.display.close(run.main_window)
+        both_shown = lambda: run.main_window in run.windows() and dialog in run.windows()
+        self.assertTrue(stays_false(lambda: not both_shown(), 1.5))
+        self.display.key(dialog, "Escape")
+        self.assert_cancelled(run, dialog)
+        self.assertIn(run.main_window, run.windows())
+
     def test_chinese_locale_shows_the_chinese_dialog(self):
         run, dialog = self.open_dialog("zh_CN.UTF-8", CHINESE_TITLE)
         self.type_credential(dialog, "maker", "let-me-in")
