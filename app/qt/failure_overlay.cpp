@@ -32,7 +32,7 @@ FailureOverlay::FailureOverlay(QWidget* parent, std::function<void()> onRetry) :
   retry_->setCursor(Qt::PointingHandCursor);
   retry_->setStyleSheet(QStringLiteral(
       "QPushButton { background: palette(highlight); color: palette(highlighted-text); border: none;"
-      " border-radius: 20px; padding: 10px 24px; font-weight: 600; }"
+      " min-height: 20px; border-radius: 18px; padding: 8px 24px; font-weight: 600; }"
       "QPushButton:hover { background: palette(link); }"));
   connect(retry_, &QPushButton::clicked, this, [onRetry = std::move(onRetry)] { onRetry(); });
 

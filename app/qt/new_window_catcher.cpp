@@ -7,9 +7,11 @@ namespace {
 
 constexpr int kLifetimeWithoutAddress = 60'000;  // ms
 
-bool isBlank(const QUrl& url) { return url.isEmpty() || url == QUrl(QStringLiteral("about:blank")); }
-
 }  // namespace
+
+bool isBlankWindowAddress(const QUrl& url) {
+  return url.isEmpty() || (url.scheme() == QLatin1String("about") && url.path() == QLatin1String("blank"));
+}
 
 NewWindowCatcher::NewWindowCatcher(QWebEngineProfile& profile, Route route, QObject* parent)
     : QWebEnginePage(&profile, parent), route_(std::move(route)) {
@@ -19,7 +21,7 @@ NewWindowCatcher::NewWindowCatcher(QWebEngineProfile& profile, Route route, QObj
 
 bool NewWindowCatcher::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) {
   if (!isMainFrame) return false;
-  if (isBlank(url)) return true;
+  if (isBlankWindowAddress(url)) return true;
   if (route_) {
     auto route = std::move(route_);
     route_ = nullptr;

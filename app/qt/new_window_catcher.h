@@ -6,6 +6,10 @@
 
 namespace vivi::app::qt {
 
+// Whether a new window's address is a blank page (the engine may add a
+// fragment, as in "about:blank#blocked"), whose real address comes later.
+bool isBlankWindowAddress(const QUrl& url);
+
 // A hidden page standing in for a window a page opened blank. It never shows
 // anything: its first address hands on to route, and then it goes. It also
 // goes when its opener closes it, or after a minute without an address.

@@ -27,11 +27,14 @@ void askForPermission(QWidget* parent, const QUrl& origin, QWebEnginePage::Featu
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowModality(Qt::WindowModal);
   dialog->setIcon(QMessageBox::Question);
-  dialog->setWindowTitle(QStringLiteral("Allow %1?").arg(whatIsAsked(feature)));
-  dialog->setText(QStringLiteral("“%1” wants to use %2.")
-                      .arg(origin.toDisplayString(QUrl::RemoveUserInfo), whatIsAsked(feature)));
-  QPushButton* deny = dialog->addButton(QStringLiteral("Don’t Allow"), QMessageBox::RejectRole);
-  QPushButton* allow = dialog->addButton(QStringLiteral("Allow"), QMessageBox::AcceptRole);
+  const QString site = origin.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery |
+                                              QUrl::RemoveFragment);
+  const QString question = QStringLiteral("“%1” wants to use %2.").arg(site, whatIsAsked(feature));
+  dialog->setWindowTitle(question);
+  dialog->setText(question);
+  dialog->setInformativeText(QStringLiteral("Closing this dialog denies it."));
+  QPushButton* deny = dialog->addButton(QStringLiteral("Do&n’t Allow"), QMessageBox::RejectRole);
+  QPushButton* allow = dialog->addButton(QStringLiteral("&Allow"), QMessageBox::AcceptRole);
   dialog->setDefaultButton(deny);
   dialog->setEscapeButton(deny);
   auto once = std::make_shared<std::function<void(bool)>>(std::move(answer));

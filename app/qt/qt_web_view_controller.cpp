@@ -142,7 +142,7 @@ platform::NavigationDecision QtWebViewController::decide(const QUrl& url, bool i
 // that hands on its first address the same way.
 void QtWebViewController::openNewWindow(QWebEngineNewWindowRequest& request) {
   const QUrl url = request.requestedUrl();
-  if (!url.isEmpty() && url != QUrl(QStringLiteral("about:blank"))) {
+  if (!isBlankWindowAddress(url)) {
     routeNewWindow(url);
     return;
   }

@@ -48,6 +48,9 @@ def start_app(executable: pathlib.Path, environment: ShellEnvironment, log: path
     return OwnedProcess([str(executable)], log, env=app_variables(environment, chromium_flags))
 
 
+SCREEN_BACKGROUND = "0B0F18"
+
+
 class AppTestCase(ShellTestCase):
     """A ShellTestCase for vivi-world-app: start_shell() starts the app, trusting the site in its HOME."""
 
@@ -58,3 +61,18 @@ class AppTestCase(ShellTestCase):
     def start_process(self, environment: ShellEnvironment, log: pathlib.Path) -> OwnedProcess:
         trust_in_nss_database(environment.home, self.site.authority)
         return start_app(self.executable, environment, log, self.CHROMIUM_FLAGS)
+
+    # What the screen shows.
+    def colour_at(self, run, x: int, y: int) -> str:
+        """The colour (RRGGBB) of the pixel at x, y of the run's main window."""
+        geometry = run.geometry()
+        shot = self.directory / "colour-probe.png"
+        self.display.screenshot(shot)
+        answer = subprocess.run(["convert", str(shot), "-format", f"%[hex:p{{{geometry.x + x},{geometry.y + y}}}]",
+                                 "info:"], check=True, capture_output=True, text=True).stdout.strip()
+        return answer[:6].upper()
+
+    def overlay_shown(self, run) -> bool:
+        """Whether the connection-failure overlay covers the window's centre."""
+        geometry = run.geometry()
+        return self.colour_at(run, geometry.width // 2, geometry.height // 4) == SCREEN_BACKGROUND

@@ -11,7 +11,7 @@ import mimetypes
 import pathlib
 import urllib.parse
 
-from . import pages, protected
+from . import pages, protected, slow
 from .recording import Report, Request
 from .report_script import REPORT_SCRIPT, report_tag
 
@@ -82,6 +82,9 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
             status, page, extra = (protected.digest() if path == protected.DIGEST_PATH else
                                    protected.basic(site.basic_credentials, request.authorization, _first(request, "realm")))
             self._send(status, page.encode("utf-8"), "text/html; charset=utf-8", extra)
+            return
+        if path == slow.PATH:
+            slow.serve(self, _first(request, "seconds"))
             return
         if path == "/__status":
             code = int(_first(request, "code") or 200)

@@ -1,0 +1,124 @@
+"""What the app's screen shows: the loading bar while a page loads, the connection-failure overlay and its
+retry button, the server's own page for an HTTP-authentication request nobody answers, and the
+permission dialog for a camera request."""
+
+import subprocess
+import unittest
+
+from harness import AppTestCase, stays_false, wait_for
+from harness.app import SCREEN_BACKGROUND
+
+SLOW = "/__slow?seconds=8"
+BASIC = "/__basic"
+CAMERA = "/app/camera.html"
+BAR_COLOUR = "8AB4F8"
+QUIET_PERIOD = 2.0
+
+
+class AppScreenTest(AppTestCase):
+    def open_from_games(self, target: str):
+        self.site.set_games_link(target)
+        run = self.start_shell()
+        self.wait_for_report("/games")
+        mark = self.site.mark()
+        run.click_centre()
+        return run, mark
+
+    def test_loading_bar_shows_over_the_top_edge_while_a_page_loads_and_goes_after(self):
+        run, mark = self.open_from_games(SLOW)
+        self.wait_for_request("/__slow", after=mark)
+        wait_for(lambda: self.colour_at(run, 4, 0) == BAR_COLOUR, message="the loading bar's filled part")
+        self.display.screenshot(self.directory / "loading-bar.png")
+        width = run.geometry().width
+        # Its track is transparent: the page shows through the part not yet filled, and below the bar.
+        self.assertNotIn(self.colour_at(run, width - 4, 0), (BAR_COLOUR, SCREEN_BACKGROUND))
+        self.assertNotEqual(self.colour_at(run, 4, 2), BAR_COLOUR)
+        self.wait_for_report("/__slow", after=mark)
+        wait_for(lambda: self.colour_at(run, 4, 0) != BAR_COLOUR, message="the loading bar to go")
+        self.assertFalse(self.overlay_shown(run))
+
+    def retry_button(self, run) -> tuple[int, int]:
+        """The centre of the retry button: the run of the button's colour down the window's middle."""
+        geometry = run.geometry()
+        shot = self.directory / "retry-probe.png"
+        self.display.screenshot(shot)
+        x = geometry.x + geometry.width // 2
+        column = subprocess.run(["convert", str(shot), "-crop", f"1x{geometry.height}+{x}+{geometry.y}", "txt:-"],
+                                check=True, capture_output=True, text=True).stdout
+        rows = [int(line.split(",")[1].split(":")[0]) for line in column.splitlines()[1:]
+                if f"#{BAR_COLOUR}" in line.upper()]
+        self.assertTrue(rows, "no retry button on the overlay")
+        return geometry.width // 2, (rows[0] + rows[-1]) // 2
+
+    def test_unreachable_site_shows_the_overlay_and_retry_recovers_once_it_answers(self):
+        self.site.set_unreachable(True)
+        run = self.start_shell()
+        wait_for(lambda: self.overlay_shown(run), message="the connection-failure overlay")
+        self.display.screenshot(self.directory / "overlay.png")
+        x, y = self.retry_button(run)
+        self.assertEqual(self.site.reports(path="/games"), [])
+
+        self.site.set_unreachable(False)
+        mark = self.site.mark()
+        self.display.click(run.main_window, x, y)
+        self.wait_for_report("/games", after=mark)
+        wait_for(lambda: not self.overlay_shown(run), message="the overlay to go")
+
+    def test_retry_while_the_site_is_still_unreachable_brings_the_overlay_back(self):
+        self.site.set_unreachable(True)
+        run = self.start_shell()
+        wait_for(lambda: self.overlay_shown(run), message="the connection-failure overlay")
+        x, y = self.retry_button(run)
+        attempts = len(self.site.connections())
+        self.display.click(run.main_window, x, y)
+        wait_for(lambda: len(self.site.connections()) > attempts, message="the retry's connection")
+        wait_for(lambda: self.overlay_shown(run), message="the overlay to come back")
+
+    def test_an_unanswered_basic_challenge_is_cancelled_and_the_servers_page_shows(self):
+        run, mark = self.open_from_games(BASIC)
+        page = self.wait_for_report(BASIC, after=mark)
+        self.assertEqual(page.data["title"], "Sign-in required")
+        self.assertTrue(stays_false(lambda: len(self.site.requests(path=BASIC, after=mark)) > 1, QUIET_PERIOD))
+        self.assertEqual([request.authorization for request in self.site.requests(path=BASIC, after=mark)], [None])
+        self.assertFalse(self.overlay_shown(run))
+
+
+class AppPermissionTest(AppTestCase):
+    # Camera and microphone stand-ins, so the engine has devices to ask about.
+    CHROMIUM_FLAGS = ("--use-fake-device-for-media-stream",)
+
+    def ask_for_camera(self):
+        self.site.set_games_link(CAMERA)
+        run = self.start_shell()
+        self.wait_for_report("/games")
+        run.click_centre()
+
+        def dialog():
+            asking = [window for window in run.windows() if "wants to use your camera" in self.display.title(window)]
+            return asking[0] if asking else None
+        window = wait_for(dialog, message="the permission dialog")
+        return run, window
+
+    def camera_outcome(self) -> str:
+        return self.wait_for_report(CAMERA, phase="camera").data["outcome"]
+
+    def test_a_camera_request_asks_naming_the_origin_and_escape_denies(self):
+        run, window = self.ask_for_camera()
+        self.display.screenshot(self.directory / "permission-dialog.png")
+        self.assertIn(f"“https://{self.site.domain}”", self.display.title(window))
+        self.display.key(window, "Escape")
+        self.assertEqual(self.camera_outcome(), "NotAllowedError")
+
+    def test_closing_the_dialog_denies(self):
+        run, window = self.ask_for_camera()
+        self.display.close(window)
+        self.assertEqual(self.camera_outcome(), "NotAllowedError")
+
+    def test_allow_grants(self):
+        run, window = self.ask_for_camera()
+        self.display.key(window, "alt+a")
+        self.assertEqual(self.camera_outcome(), "granted")
+
+
+if __name__ == "__main__":
+    unittest.main()
