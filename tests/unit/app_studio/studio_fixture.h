@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 
 #include "app/features/create/studio_page.h"
 #include "tests/unit/app/app_double.h"
@@ -9,15 +10,14 @@
 
 namespace vivi::app::testing {
 
-// A studio page set up on the in-memory platform. Requests reach its
-// handlers the way the engine's do: through what the page installed on its
-// web view.
+// A studio page on the in-memory platform. Requests reach its handlers the
+// way the engine's do: through what the page installed on its web view.
 class StudioFixture {
  protected:
-  StudioFixture() {
-    state = StudioPage("https://viviworld.example/studio").createState(host, plugins, screen);
+  // Makes the page's state and sets it up, as the toolkit does when it shows the page.
+  void setUpPage(const std::string& url) {
+    state = StudioPage(url).createState(host, plugins, screen);
     state->initState();
-    log.clear();
   }
 
   void requestPermission(std::set<platform::PermissionResourceType> types) {

@@ -19,6 +19,8 @@ const std::vector<std::string> kLookups = {
 class StudioHttpAuthFixture : public testing::StudioFixture {
  protected:
   StudioHttpAuthFixture() {
+    setUpPage("https://viviworld.example/studio");
+    log.clear();
     screen.tables.tables["en"] = {
         {"studioHttpAuthTitle", "Title"},   {"studioHttpAuthUserName", "Name"}, {"studioHttpAuthPassword", "Secret"},
         {"studioHttpAuthCancel", "Back"},   {"studioHttpAuthConfirm", "Go"},

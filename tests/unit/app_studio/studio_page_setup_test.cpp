@@ -8,16 +8,10 @@ namespace {
 
 using ::testing::ElementsAre;
 
-TEST(StudioPageSetUp, InstallsBothHandlersOnItsWebViewThenLoadsThePage) {
-  testing::EventLog log;
-  testing::ScreenHostDouble host(log);
-  testing::WebViewPlatformDouble webViews(log);
-  testing::UrlLauncherDouble launcher(log);
-  platform::Plugins plugins{webViews, launcher};
-  testing::ScreenDouble screen(log);
-  const auto state = StudioPage("https://viviworld.example/studio").createState(host, plugins, screen);
+class StudioPageSetUp : public testing::StudioFixture, public ::testing::Test {};
 
-  state->initState();
+TEST_F(StudioPageSetUp, InstallsBothHandlersOnItsWebViewThenLoadsThePage) {
+  setUpPage("https://viviworld.example/studio");
 
   EXPECT_THAT(log, ElementsAre("webView.createController", "web.setJavaScriptMode unrestricted",
                                "web.setNavigationDelegate httpAuth",
@@ -26,6 +20,14 @@ TEST(StudioPageSetUp, InstallsBothHandlersOnItsWebViewThenLoadsThePage) {
   ASSERT_NE(webViews.created, nullptr);
   EXPECT_EQ(state->build().page, webViews.created);
   EXPECT_TRUE(host.uncaught.empty());
+}
+
+TEST_F(StudioPageSetUp, AnAddressThatDoesNotParseLoadsNothing) {
+  setUpPage("https://[broken");
+
+  EXPECT_THAT(log, ElementsAre("webView.createController", "web.setJavaScriptMode unrestricted",
+                               "web.setNavigationDelegate httpAuth"));
+  EXPECT_EQ(state->build().page, webViews.created);
 }
 
 }  // namespace

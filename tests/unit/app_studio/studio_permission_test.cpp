@@ -15,7 +15,13 @@ struct PermissionCase {
   const char* answer;
 };
 
-class StudioPermission : public testing::StudioFixture, public ::testing::TestWithParam<PermissionCase> {};
+class StudioPermission : public testing::StudioFixture, public ::testing::TestWithParam<PermissionCase> {
+ protected:
+  StudioPermission() {
+    setUpPage("https://viviworld.example/studio");
+    log.clear();
+  }
+};
 
 TEST_P(StudioPermission, AnswersOnceAndShowsNothing) {
   requestPermission(GetParam().types);

@@ -14,7 +14,6 @@ namespace vivi::app::qt {
 
 std::optional<bool> runAlertDialog(QWidget* over, const platform::AlertDialog& dialog) {
   QPointer<QDialog> window = new QDialog(over);
-  window->setAttribute(Qt::WA_DeleteOnClose, false);
   window->setWindowModality(Qt::WindowModal);
   window->setWindowTitle(QString::fromStdString(dialog.title));
 
