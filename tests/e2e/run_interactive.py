@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs the shell against the stand-in site, offline, for a person to use.
 
-    tests/e2e/run_interactive.py [--exe PATH] [--xvfb] [--keep]
+    tests/e2e/run_interactive.py [--app] [--exe PATH] [--xvfb] [--keep]
 
 It starts the stand-in site and its loopback proxy, a private session bus, and the shell with a
 fresh home, its own trust bundle and a recording default browser, exactly as the end-to-end tests
@@ -9,6 +9,9 @@ do. The shell shows on $DISPLAY when there is one; with --xvfb, or without a dis
 Xvfb display whose name is printed (take a look with: DISPLAY=:N import -window root shot.png).
 Every request the site answers and every address handed to the default browser is printed. Quit
 the shell (Ctrl+Q or close its window) or press Ctrl+C to end everything.
+
+With --app it starts the cross-platform shell app (vivi-world-app) instead, trusting the site through
+the NSS database of its fresh home, as the app's end-to-end tests do.
 """
 
 import argparse
@@ -19,6 +22,7 @@ import sys
 import tempfile
 import threading
 
+from harness.app import start_app, trust_in_nss_database
 from harness.default_browser import RecordingBrowser
 from harness.session_bus import start_session_bus
 from harness.shell import ShellEnvironment, start_shell
@@ -28,18 +32,24 @@ from standin import StandInSite
 
 TOP = pathlib.Path(__file__).resolve().parents[2]
 DEFAULT_EXE = TOP / "build" / "release" / "native" / "gtk" / "Vivi World"
+DEFAULT_APP_EXE = TOP / "build" / "release" / "host" / "vivi-world-app"
 
 
 def arguments() -> argparse.Namespace:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--app", action="store_true", help="start the cross-platform shell app, not the native shell")
     parser.add_argument("--exe", type=pathlib.Path,
-                        default=pathlib.Path(os.environ.get("VIVI_WORLD_EXE", DEFAULT_EXE)),
-                        help="the shell executable (default: $VIVI_WORLD_EXE, else build/release)")
+                        help="the shell executable (default: $VIVI_WORLD_EXE, else build/release; with --app "
+                             "$VIVI_WORLD_APP_EXE, else build/release/host/vivi-world-app)")
     parser.add_argument("--domain", default=os.environ.get("VIVI_PRODUCT_DOMAIN", "viviworld.example"),
                         help="the product domain the shell was built for")
     parser.add_argument("--xvfb", action="store_true", help="run on a new Xvfb display, not on $DISPLAY")
     parser.add_argument("--keep", action="store_true", help="keep the run's directory (profile, logs)")
-    return parser.parse_args()
+    options = parser.parse_args()
+    if options.exe is None:
+        options.exe = (pathlib.Path(os.environ.get("VIVI_WORLD_APP_EXE", DEFAULT_APP_EXE)) if options.app
+                       else pathlib.Path(os.environ.get("VIVI_WORLD_EXE", DEFAULT_EXE)))
+    return options
 
 
 def print_browser_openings(browser: RecordingBrowser, stop: threading.Event) -> None:
@@ -63,8 +73,12 @@ def run(options: argparse.Namespace, directory: pathlib.Path, site: StandInSite,
     environment = ShellEnvironment.in_directory(directory, display, bus_address, site.proxy_url)
     browser = RecordingBrowser(directory, environment.data_home, environment.config_home)
     threading.Thread(target=print_browser_openings, args=(browser, stop), daemon=True).start()
-    shell = start_shell(options.exe, environment, make_trust_bundle(site.authority, directory),
-                        directory / "shell.log")
+    if options.app:
+        trust_in_nss_database(environment.home, site.authority)
+        shell = start_app(options.exe, environment, directory / "shell.log")
+    else:
+        shell = start_shell(options.exe, environment, make_trust_bundle(site.authority, directory),
+                            directory / "shell.log")
     processes.append(shell)
     print(f"shell running (pid {shell.pid}); its output goes to {shell.log}", flush=True)
     print(f"shell ended with status {shell.popen.wait()}", flush=True)
