@@ -9,6 +9,7 @@ run_packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libglib2.0-dev libglib2.0-dev-bin libicu-dev librsvg2-common
   glib-networking ca-certificates
   qt6-base-dev qt6-webengine-dev libqt6webenginecore6-bin xdg-utils fonts-wqy-microhei
+  qt6-tools-dev qt6-l10n-tools
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev

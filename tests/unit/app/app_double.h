@@ -70,6 +70,7 @@ class WebViewPlatformDouble : public platform::WebViewPlatform {
   WebViewDouble* created = nullptr;
   std::optional<platform::CreationParams> params;
   bool madeWithPermissionHandler = false;
+  platform::PermissionHandler permissionHandler;
 
  private:
   EventLog& log_;
