@@ -114,6 +114,7 @@ std::unique_ptr<platform::WebViewController> WebViewPlatformDouble::createContro
   log_.push_back("webView.createController");
   params = p;
   madeWithPermissionHandler = static_cast<bool>(onPermission);
+  permissionHandler = std::move(onPermission);
   auto controller = std::make_unique<WebViewDouble>(log_);
   created = controller.get();
   if (prepare) prepare(*controller);
