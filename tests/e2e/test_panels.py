@@ -9,7 +9,7 @@ import os
 import signal
 import urllib.parse
 
-from harness import ShellTestCase, stays_false, wait_for
+from harness import ShellTestCase, stays_false, wait_for, wait_until_settled
 from harness.engine_processes import web_processes
 from harness.sheets import sheets, type_text, wait_for_no_sheet, wait_for_sheet
 
@@ -108,7 +108,10 @@ class PanelsTest(ShellTestCase):
         self.click_when_ready(run, start)
         sheet = wait_for_sheet(run)
         self.keep_screenshot("file-chooser")
-        type_text(run, sheet, str(chosen))
+        # A leading "/" opens the chooser's location entry: the rest is typed once it is drawn.
+        type_text(run, sheet, "/")
+        wait_until_settled(lambda: run.display.picture(sheet), period=0.5, message="the location entry")
+        type_text(run, sheet, str(chosen)[1:])
         run.display.key(sheet, "Return")
         self.assertEqual(self.wait_for_answers(start), ["upload me.txt=hello from the disk"])
         wait_for_no_sheet(run)

@@ -120,3 +120,7 @@ class Display:
 
     def screenshot(self, path: pathlib.Path) -> None:
         self._run("import", "-window", "root", str(path), check=False)
+
+    def picture(self, window: int) -> str:
+        """A digest of what the window shows now, to see when it has stopped changing."""
+        return self._run("import", "-window", str(window), "-format", "%#", "info:", check=False)
