@@ -33,6 +33,7 @@ import statistics
 import sys
 import tempfile
 import time
+from collections.abc import Callable
 
 # The work tree stays as it was: no byte-code caches beside the modules imported here.
 sys.dont_write_bytecode = True
@@ -197,19 +198,29 @@ def add_run_arguments(parser: argparse.ArgumentParser) -> None:
     parser.add_argument("--settle", type=float, default=2.0, help="seconds from load to the memory reading")
 
 
-def main() -> int:
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("executable", type=pathlib.Path, help="the Vivi World executable")
-    parser.add_argument("--bare", type=pathlib.Path,
-                        help="the bare WebKitGTK program (default: bench/bare_webkit of the executable's build)")
+ProgramsFor = Callable[[BenchSite, pathlib.Path, str, str], tuple[list[Program], pathlib.Path]]
+
+
+def parse_arguments(description: str, executable_help: str, bare_help: str,
+                    default_bare: Callable[[pathlib.Path], pathlib.Path]):
+    """The run's arguments, and the shell's and the bare program's paths, both checked to exist."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("executable", type=pathlib.Path, help=executable_help)
+    parser.add_argument("--bare", type=pathlib.Path, help=bare_help)
     add_run_arguments(parser)
     arguments = parser.parse_args()
     executable = arguments.executable.resolve()
-    bare = (arguments.bare or executable.parent.parent.parent / "bench" / "bare_webkit").resolve()
+    bare = (arguments.bare or default_bare(executable)).resolve()
     for path in (executable, bare):
         if not path.is_file():
             parser.error(f"{path} does not exist")
+    return arguments, executable, bare
 
+
+def compare_with_bare(arguments, programs_for: ProgramsFor, shell: str, label: str) -> int:
+    """Serves the site, starts the display and the session bus, runs the programs programs_for makes
+    (given the site, the run's directory, the display and the bus address; it also returns the
+    certificate bundle) interleaved, and summarises the shell's runs against the bare program's."""
     with tempfile.TemporaryDirectory(prefix="vivi-bench-") as temporary:
         directory = pathlib.Path(temporary)
         site = BenchSite(directory / "certificates", product_domain(), max(arguments.hops, 1))
@@ -220,23 +231,35 @@ def main() -> int:
                 processes.append(xvfb)
                 bus, bus_address = start_session_bus(directory)
                 processes.append(bus)
-                bundle = make_trust_bundle(site.authority, directory)
-                programs = [
-                    Program("shell", [str(executable)],
-                            environment_for("shell", directory, display, bus_address, site.proxy_url)),
-                    Program("bare", [str(bare), site.url("/desktop")],
-                            environment_for("bare", directory, display, bus_address, site.proxy_url)),
-                ]
+                programs, bundle = programs_for(site, directory, display, bus_address)
                 results = run_interleaved(programs, site, bundle, directory, arguments.repetitions,
                                           arguments.settle)
             finally:
                 for process in reversed(processes):
                     process.stop()
-        if not results["shell"] or not results["bare"]:
+        if not results[shell] or not results["bare"]:
             print("no successful run of one of the programs", file=sys.stderr)
             return 1
-        summarise(results["shell"], results["bare"])
+        summarise(results[shell], results["bare"], label=label)
     return 0
+
+
+def main() -> int:
+    arguments, executable, bare = parse_arguments(
+        __doc__.splitlines()[0], "the Vivi World executable",
+        "the bare WebKitGTK program (default: bench/bare_webkit of the executable's build)",
+        lambda executable: executable.parent.parent.parent / "bench" / "bare_webkit")
+
+    def programs_for(site: BenchSite, directory: pathlib.Path, display: str, bus_address: str):
+        bundle = make_trust_bundle(site.authority, directory)
+        return [
+            Program("shell", [str(executable)],
+                    environment_for("shell", directory, display, bus_address, site.proxy_url)),
+            Program("bare", [str(bare), site.url("/desktop")],
+                    environment_for("bare", directory, display, bus_address, site.proxy_url)),
+        ], bundle
+
+    return compare_with_bare(arguments, programs_for, "shell", "Vivi World")
 
 
 if __name__ == "__main__":

@@ -7,79 +7,20 @@ the site and the proxy saw, and which documents reported themselves.
 """
 
 import unittest
-import urllib.parse
 
-from harness import ShellTestCase, product_domain, stays_false, wait_for
-
-GO = "/navigation/go.html"
-LANDED = "/navigation/landed.html"
-OUTSIDE = "outside.test"
-QUIET_PERIOD = 2.0
+from harness import ShellTestCase, stays_false
+from navigation_fixture import LANDED, OUTSIDE, OUTSIDE_PAGE, QUIET_PERIOD, NavigationFixture, go, site_url
 
 
-def site_url(path: str, host: str | None = None) -> str:
-    return f"https://{host or product_domain()}{path}"
+class NavigationTest(NavigationFixture, ShellTestCase):
+    start_page = "/desktop"
+    handler = "default browser"
 
-
-def go(how: str, to: str | None = None, frames: tuple[str, ...] = ()) -> str:
-    query = [("how", how)] + ([("to", to)] if to else []) + [("frame", frame) for frame in frames]
-    return f"{GO}?{urllib.parse.urlencode(query)}"
-
-
-OUTSIDE_PAGE = site_url(LANDED, OUTSIDE)
-IN_SHELL_PAGE = site_url(LANDED)
-MAIL_ADDRESS = f"mailto:someone@{OUTSIDE}"
-
-
-class NavigationTest(ShellTestCase):
-    def open_fixture(self, fixture: str):
-        """Starts a fresh shell, ending the one before, and follows the home page's link to the fixture.
-
-        Returns the run and a mark taken once the fixture has reported both of its phases."""
-        previous = getattr(self, "_fixture_run", None)
-        if previous is not None:
-            previous.process.stop()
-        self.browser.log.unlink(missing_ok=True)
+    def link_start_page_to(self, fixture: str) -> None:
         self.site.set_home_link(fixture)
-        start = self.site.mark()
-        run = self._fixture_run = self.start_shell()
-        self.wait_for_report("/desktop", after=start)
-        run.click_centre()
-        self.wait_for_report(GO, phase="start", after=start)
-        self.wait_for_report(GO, after=start)
-        return run, self.site.mark()
-
-    def new_top_documents(self, after: int) -> list:
-        return [report for report in self.site.reports(phase="start", after=after) if report.data.get("top")]
-
-    def outside_traffic(self, after: int) -> list:
-        return self.site.requests(host=OUTSIDE, after=after) + self.site.connections(host=OUTSIDE, after=after)
-
-    def assert_handed_to_browser(self, run, after: int, target: str) -> None:
-        """The default browser got target once, the page stayed, nothing reached the outside host."""
-        wait_for(self.browser.opened, message=f"the default browser to open {target}")
-        stays_false(lambda: len(self.browser.opened()) > 1 or self.new_top_documents(after), QUIET_PERIOD)
-        self.assertEqual(self.browser.opened(), [target])
-        self.assertEqual([report.url for report in self.new_top_documents(after)], [])
-        self.assertEqual(self.outside_traffic(after), [])
-        self.assertEqual(run.windows(), [run.main_window])
 
     def test_outside_main_frame_navigation_goes_to_the_default_browser(self):
-        redirect = "/__redirect?" + urllib.parse.urlencode({"to": OUTSIDE_PAGE, "status": "302"})
-        # name: (how the fixture navigates, to where, whether the test clicks its link, what the browser gets)
-        cases = {
-            "link": ("link", OUTSIDE_PAGE, True, OUTSIDE_PAGE),
-            "location.href": ("script", OUTSIDE_PAGE, False, OUTSIDE_PAGE),
-            "form post": ("form", OUTSIDE_PAGE, False, OUTSIDE_PAGE),
-            "server redirect": ("link", redirect, True, OUTSIDE_PAGE),
-            "mail address": ("link", MAIL_ADDRESS, True, MAIL_ADDRESS),
-        }
-        for name, (how, to, click, opened) in cases.items():
-            with self.subTest(name):
-                run, mark = self.open_fixture(go(how, to))
-                if click:
-                    run.click_centre()
-                self.assert_handed_to_browser(run, mark, opened)
+        self.check_outside_main_frame_navigations_are_handed_over()
 
     def test_frames_load_anything_in_place(self):
         sign_in_start = site_url("/auth/desktop/start", self.site.api_host)
@@ -95,27 +36,10 @@ class NavigationTest(ShellTestCase):
         self.assertEqual(run.windows(), [run.main_window])
 
     def test_exit_page_in_the_main_frame_loads_home(self):
-        run, mark = self.open_fixture(go("link", site_url("/exit")))
-        run.click_centre()
-        self.wait_for_report("/desktop", after=mark)
-        self.assertEqual(self.site.requests(path="/exit", after=mark), [])
-        self.assertEqual(self.browser.opened(), [])
+        self.check_exit_page_in_the_main_frame_loads_the_start_page()
 
     def test_new_windows_load_in_the_main_view_or_the_default_browser(self):
-        kinds = {"window.open": ("open", False), "target=_blank": ("blank-link", True),
-                 "window.open() then location": ("open-then-go", False)}
-        for name, (how, click) in kinds.items():
-            for target in (IN_SHELL_PAGE, OUTSIDE_PAGE):
-                with self.subTest(name, target=target):
-                    run, mark = self.open_fixture(go(how, target))
-                    if click:
-                        run.click_centre()
-                    if target == IN_SHELL_PAGE:
-                        self.wait_for_report(LANDED, after=mark)
-                        self.assertTrue(stays_false(self.browser.opened, QUIET_PERIOD))
-                        self.assertEqual(run.windows(), [run.main_window])
-                    else:
-                        self.assert_handed_to_browser(run, mark, OUTSIDE_PAGE)
+        self.check_new_windows_load_in_the_main_view_or_are_handed_over()
 
 
 if __name__ == "__main__":
