@@ -2,14 +2,22 @@
 
 #include <gtk/gtk.h>
 
-// Made by glib-compile-resources from data/vivi-world.gresource.xml.
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+// Made by glib-compile-resources from data/vivi-world.gresource.xml.in.
 extern "C" void vivi_resources_register_resource(void);
 
 namespace vivi::gtk {
 namespace {
 
-constexpr const char* kIconResource = "/org/viviworld/shell/vivi-world.svg";
-constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+// The sizes the build drew the icon at, smallest first.
+constexpr int kIconSizes[] = {VIVI_ICON_SIZES};
+
+std::string resourceAt(int drawnSize) {
+  return "/org/viviworld/shell/vivi-world-" + std::to_string(drawnSize) + ".png";
+}
 
 }  // namespace
 
@@ -18,7 +26,12 @@ GdkPixbuf* applicationIcon(int size) {
     vivi_resources_register_resource();
     return true;
   }();
-  return registered ? gdk_pixbuf_new_from_resource_at_scale(kIconResource, size, size, TRUE, nullptr) : nullptr;
+  if (!registered) return nullptr;
+  // The smallest drawing that is not smaller, scaled down to the size; past
+  // the largest, the largest.
+  const int* drawn = std::lower_bound(std::begin(kIconSizes), std::end(kIconSizes), size);
+  if (drawn == std::end(kIconSizes)) drawn = std::prev(drawn);
+  return gdk_pixbuf_new_from_resource_at_scale(resourceAt(*drawn).c_str(), size, size, TRUE, nullptr);
 }
 
 void useApplicationIcon() {

@@ -4,13 +4,36 @@
 # shell looks for it.
 
 set(VIVI_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
+
+# The icon is drawn here, once, at each size of the windows' icon list: the
+# running shell only decodes small PNG images, and never loads an SVG renderer
+# (several megabytes of library) to draw them.
+set(VIVI_ICON_SIZES 16 32 48 64 128 256)
+set(VIVI_ICON_DIR ${CMAKE_CURRENT_BINARY_DIR}/icon)
+find_program(VIVI_PIXBUF_THUMBNAILER gdk-pixbuf-thumbnailer REQUIRED)
+set(VIVI_ICON_IMAGES "")
+set(VIVI_ICON_FILES "")
+foreach(size IN LISTS VIVI_ICON_SIZES)
+  set(image ${VIVI_ICON_DIR}/vivi-world-${size}.png)
+  add_custom_command(OUTPUT ${image}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${VIVI_ICON_DIR}
+    COMMAND ${VIVI_PIXBUF_THUMBNAILER} -s ${size} ${VIVI_DATA_DIR}/vivi-world.svg ${image}
+    DEPENDS ${VIVI_DATA_DIR}/vivi-world.svg)
+  list(APPEND VIVI_ICON_IMAGES ${image})
+  string(APPEND VIVI_ICON_FILES "    <file>vivi-world-${size}.png</file>\n")
+endforeach()
+configure_file(${VIVI_DATA_DIR}/vivi-world.gresource.xml.in ${VIVI_ICON_DIR}/vivi-world.gresource.xml @ONLY)
+list(JOIN VIVI_ICON_SIZES "," VIVI_ICON_SIZE_LIST)
+set_source_files_properties(application_icon.cpp PROPERTIES
+  COMPILE_DEFINITIONS "VIVI_ICON_SIZES=${VIVI_ICON_SIZE_LIST}")
+
 set(VIVI_RESOURCES_SOURCE ${CMAKE_CURRENT_BINARY_DIR}/vivi_resources.c)
 find_program(VIVI_GLIB_COMPILE_RESOURCES glib-compile-resources REQUIRED)
 add_custom_command(OUTPUT ${VIVI_RESOURCES_SOURCE}
   COMMAND ${VIVI_GLIB_COMPILE_RESOURCES} --generate-source --manual-register --c-name vivi_resources
           --target=${VIVI_RESOURCES_SOURCE}
-          --sourcedir=${VIVI_DATA_DIR} ${VIVI_DATA_DIR}/vivi-world.gresource.xml
-  DEPENDS ${VIVI_DATA_DIR}/vivi-world.gresource.xml ${VIVI_DATA_DIR}/vivi-world.svg)
+          --sourcedir=${VIVI_ICON_DIR} ${VIVI_ICON_DIR}/vivi-world.gresource.xml
+  DEPENDS ${VIVI_ICON_DIR}/vivi-world.gresource.xml ${VIVI_ICON_IMAGES})
 target_sources(vivi_gtk PRIVATE ${VIVI_RESOURCES_SOURCE})
 set_source_files_properties(${VIVI_RESOURCES_SOURCE} PROPERTIES COMPILE_OPTIONS "-w")
 
