@@ -16,8 +16,20 @@ class Behaviour:
     games_link: str | None = None
     # When false the sign-in page waits for the user instead of sending the browser to the callback.
     sign_in_forwards: bool = True
+    # Path -> seconds by which the end of its page arrives after the start, on every host.
+    slow: dict[str, float] = dataclasses.field(default_factory=dict)
+    # Paths whose requests get no answer at all (as /__silent), on every host.
+    silent: set[str] = dataclasses.field(default_factory=set)
     lock: threading.Lock = dataclasses.field(default_factory=threading.Lock, repr=False)
 
     def status_for(self, path: str) -> int | None:
         with self.lock:
             return self.statuses.get(path)
+
+    def delay_for(self, path: str) -> float | None:
+        with self.lock:
+            return self.slow.get(path)
+
+    def is_silent(self, path: str) -> bool:
+        with self.lock:
+            return path in self.silent

@@ -1,8 +1,11 @@
-"""Pages that arrive slowly or never.
+"""Pages that arrive slowly or never, and request bodies read slowly.
 
 /__slow?seconds=N sends the start of its document at once and the rest N seconds later (at most
-30), so the browser shows a page that is still loading. /__silent?seconds=N takes the request and
-answers nothing for N seconds (default and at most 120), then closes the connection."""
+30), so the browser shows a page that is still loading; any page can be made to arrive so
+(StandInSite.set_slow). /__silent?seconds=N takes the request and answers nothing for N seconds
+(default and at most 120), then closes the connection. A POST to /__upload?rate=N has its body read
+at N bytes a second (at least 1024), as over a slow uplink, and is answered with a page that tells
+how many bytes arrived."""
 
 import time
 
@@ -12,31 +15,48 @@ PATH = "/__slow"
 LONGEST = 30.0
 SILENT_PATH = "/__silent"
 LONGEST_SILENCE = 120.0
+UPLOAD_PATH = "/__upload"
+SLOWEST_RATE = 1024
 
 
-def parts(seconds: str | None) -> tuple[float, bytes, bytes]:
-    """How long to wait, the document's first part and its rest."""
+def delay(seconds: str | None) -> float:
     try:
-        wait = min(max(float(seconds or "3"), 0.0), LONGEST)
+        return min(max(float(seconds or "3"), 0.0), LONGEST)
     except ValueError:
-        wait = 3.0
-    document = pages.document("Slow", "<h1>Slow</h1><p>Still loading.</p>").encode("utf-8")
-    split = document.rindex(b"</body>")
-    return wait, document[:split], document[split:]
+        return 3.0
 
 
-def serve(handler, seconds: str | None) -> None:
-    """Answers the request on handler (a SiteHandler) in two parts."""
-    wait, first, rest = parts(seconds)
-    handler.send_response(200)
-    handler.send_header("Content-Type", "text/html; charset=utf-8")
-    handler.send_header("Content-Length", str(len(first) + len(rest)))
-    handler.send_header("Cache-Control", "no-store")
-    handler.end_headers()
-    handler.wfile.write(first)
+def document() -> bytes:
+    return pages.document("Slow", "<h1>Slow</h1><p>Still loading.</p>").encode("utf-8")
+
+
+def write_late_end(handler, body: bytes, seconds: float) -> None:
+    """Writes body on handler (a SiteHandler whose headers are sent): all but its end at once, its
+    end (from </body>, or its second half) seconds later."""
+    split = body.rfind(b"</body>")
+    if split < 0:
+        split = len(body) // 2
+    handler.wfile.write(body[:split])
     handler.wfile.flush()
-    time.sleep(wait)
-    handler.wfile.write(rest)
+    time.sleep(min(max(seconds, 0.0), LONGEST))
+    handler.wfile.write(body[split:])
+
+
+def read_body(handler, length: int, rate: str | None) -> bytes:
+    """Reads length bytes of a request body from handler at rate bytes a second."""
+    try:
+        per_second = max(int(rate or SLOWEST_RATE), SLOWEST_RATE)
+    except ValueError:
+        per_second = SLOWEST_RATE
+    body = b""
+    while len(body) < length:
+        started = time.monotonic()
+        chunk = handler.rfile.read(min(per_second // 10, length - len(body)))
+        if not chunk:
+            break
+        body += chunk
+        time.sleep(max(0.0, len(chunk) / per_second - (time.monotonic() - started)))
+    return body
 
 
 def keep_silent(handler, seconds: str | None) -> None:

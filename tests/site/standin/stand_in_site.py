@@ -104,6 +104,22 @@ class StandInSite:
         with self.behaviour.lock:
             self.behaviour.statuses[path] = status
 
+    def set_slow(self, path: str, seconds: float | None) -> None:
+        """Sends the page at path in two parts, its end seconds after its start (at most 30); None undoes it."""
+        with self.behaviour.lock:
+            if seconds is None:
+                self.behaviour.slow.pop(path, None)
+            else:
+                self.behaviour.slow[path] = seconds
+
+    def set_silent(self, path: str, silent: bool = True) -> None:
+        """Leaves requests for path unanswered, as /__silent does, on every host."""
+        with self.behaviour.lock:
+            if silent:
+                self.behaviour.silent.add(path)
+            else:
+                self.behaviour.silent.discard(path)
+
     def set_unreachable(self, unreachable: bool) -> None:
         self.behaviour.unreachable = unreachable
 

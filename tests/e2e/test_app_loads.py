@@ -1,0 +1,71 @@
+"""Every load the app starts is reported as a load of its own, whatever the engine was doing: the games page
+loaded for the exit page shows the loading bar and takes the failure overlay away, the home shortcut pressed
+while another page waits for its server starts a load that times out on its own, and a navigation the app
+refuses while a page loads leaves that page's loading bar in place."""
+
+import unittest
+
+from harness import AppTestCase, wait_for
+from harness.app import TIME_OUT_WAIT
+
+OPENS_OUTSIDE = "/app/loads/opens-outside.html"
+OUTSIDE_PAGE = "https://outside.test/navigation/landed.html"
+# keys.html goes to /__silent on S and to the exit page on E.
+KEYS = "/app/loads/keys.html?s=/__silent&e=/exit"
+KEYS_PATH = "/app/loads/keys.html"
+# Long enough for the screen to be looked at while the page is still on its way.
+LATE_END = 20.0
+
+
+class AppLoadsTest(AppTestCase):
+    def test_a_refused_outside_window_leaves_the_loading_bar_of_the_page_that_opened_it(self):
+        self.site.set_slow(OPENS_OUTSIDE, LATE_END)
+        run, mark = self.open_from_games(OPENS_OUTSIDE)
+        self.wait_for_report(OPENS_OUTSIDE, phase="start", after=mark)
+        wait_for(lambda: self.bar_shown(run), message="the loading bar of the page still on its way")
+        run.click_centre()
+        wait_for(lambda: OUTSIDE_PAGE in self.browser.opened(), message="the outside address in the default browser")
+        self.assertTrue(self.bar_shown(run), "the loading bar went with the refused navigation")
+        self.display.screenshot(self.directory / "bar-after-refusal.png")
+        self.assertEqual(self.site.reports(path=OPENS_OUTSIDE, phase="show", after=mark), [])
+        self.wait_for_report(OPENS_OUTSIDE, after=mark, timeout=LATE_END + 20.0)
+        wait_for(lambda: not self.bar_shown(run), message="the loading bar to go once the page has loaded")
+        self.assertFalse(self.overlay_shown(run))
+
+    def test_the_exit_pages_games_load_shows_the_bar_and_takes_the_overlay_away(self):
+        run, mark = self.open_from_games(KEYS)
+        self.wait_for_report(KEYS_PATH, after=mark)
+        # The page asks a server that never answers; after the time-out the overlay covers the page, which stays.
+        run.key("s")
+        self.wait_for_request("/__silent", after=mark)
+        self.wait_for_overlay(run, TIME_OUT_WAIT)
+
+        self.site.set_slow("/games", LATE_END)
+        home = self.site.mark()
+        run.key("e")
+        self.wait_for_request("/games", after=home)
+        wait_for(lambda: not self.overlay_shown(run), message="the overlay to go as the games page starts loading")
+        wait_for(lambda: self.bar_shown(run), message="the loading bar of the games page")
+        self.display.screenshot(self.directory / "exit-page-home-load.png")
+        self.assertEqual(self.site.requests(path="/exit", after=home), [])
+        self.wait_for_report("/games", after=home, timeout=LATE_END + 20.0)
+        wait_for(lambda: not self.bar_shown(run), message="the loading bar to go once the games page has loaded")
+
+    def test_the_home_shortcut_while_a_page_waits_for_its_server_times_out_on_its_own(self):
+        run, mark = self.open_from_games("/__silent")
+        self.wait_for_request("/__silent", after=mark)
+        self.site.set_silent("/games")
+        home = self.site.mark()
+        run.key("ctrl+shift+h")
+        self.wait_for_request("/games", after=home)
+        self.wait_for_overlay(run, TIME_OUT_WAIT)
+
+        # Retry asks again for what timed out: the games page, not the page it replaced.
+        again = self.site.mark()
+        self.press_retry(run)
+        self.wait_for_request("/games", after=again)
+        self.assertEqual(self.site.requests(path="/__silent", after=again), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
