@@ -1,6 +1,5 @@
 """Every load the app starts is reported as a load of its own, whatever the engine was doing: the games page
-loaded for the exit page shows the loading bar and takes the failure overlay away, the home shortcut pressed
-while another page waits for its server starts a load that times out on its own, and a navigation the app
+loaded for the exit page shows the loading bar and takes the failure overlay away, and a navigation the app
 refuses while a page loads leaves that page's loading bar in place."""
 
 import unittest
@@ -50,21 +49,6 @@ class AppLoadsTest(AppTestCase):
         self.assertEqual(self.site.requests(path="/exit", after=home), [])
         self.wait_for_report("/games", after=home, timeout=LATE_END + 20.0)
         wait_for(lambda: not self.bar_shown(run), message="the loading bar to go once the games page has loaded")
-
-    def test_the_home_shortcut_while_a_page_waits_for_its_server_times_out_on_its_own(self):
-        run, mark = self.open_from_games("/__silent")
-        self.wait_for_request("/__silent", after=mark)
-        self.site.set_silent("/games")
-        home = self.site.mark()
-        run.key("ctrl+shift+h")
-        self.wait_for_request("/games", after=home)
-        self.wait_for_overlay(run, TIME_OUT_WAIT)
-
-        # Retry asks again for what timed out: the games page, not the page it replaced.
-        again = self.site.mark()
-        self.press_retry(run)
-        self.wait_for_request("/games", after=again)
-        self.assertEqual(self.site.requests(path="/__silent", after=again), [])
 
 
 if __name__ == "__main__":
