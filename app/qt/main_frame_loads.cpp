@@ -17,7 +17,7 @@ void MainFrameLoads::decided(const QUrl& url, Navigation navigation, bool accept
   // same load goes on. One after it comes from the document: a load of its own.
   if (navigation == Navigation::redirect && current_ && client_.shownEntry() == current_->shownAtStart) {
     current_->url = url;
-    heard();
+    client_.restartSilence();
     return;
   }
   begin(url, navigation == Navigation::formSubmission);
@@ -26,7 +26,7 @@ void MainFrameLoads::decided(const QUrl& url, Navigation navigation, bool accept
 void MainFrameLoads::requestSent(bool hasBody) {
   if (!current_) return;
   current_->hasBody = hasBody;
-  heard();
+  client_.restartSilence();
 }
 
 void MainFrameLoads::engineStarted(const QUrl& url) {
@@ -37,7 +37,7 @@ void MainFrameLoads::engineStarted(const QUrl& url) {
 
 void MainFrameLoads::engineProgressed(int progress) {
   if (!current_ || current_->refusalSeen) return;
-  heard();
+  client_.restartSilence();
   report(progress);
 }
 
@@ -89,7 +89,5 @@ void MainFrameLoads::report(int progress) {
   current_->progress = progress;
   client_.loadProgressed(progress);
 }
-
-void MainFrameLoads::heard() { client_.restartSilence(); }
 
 }  // namespace vivi::app::qt

@@ -38,9 +38,12 @@ struct EngineLoadEnd {
 // one end from the moment its main frame begins loading until nothing loads
 // any more, whatever navigations begin, replace each other or are refused in
 // between. A load that begins while another is still going gets no start of
-// its own, and a refused navigation's progress of 100 arrives while the load
-// it interrupted goes on. So a load begins where the view lets a main-frame
-// navigation go ahead, and the engine's reports belong to the newest load.
+// its own; a refused navigation that the view itself began (to a page of the
+// same site) sends a progress of 100 while the page shown loads on, and one
+// that the page began stops the page's own loading, which then ends. So a load
+// begins where the view lets a main-frame navigation go ahead, the engine's
+// reports belong to the newest load, and its progress after a refusal is
+// not the load's.
 //
 // It also gives up on a load whose server stays silent: when nothing of the
 // load has been heard for a while (LoadWatchdog), a load whose document has
@@ -104,7 +107,6 @@ class MainFrameLoads {
 
   void begin(const QUrl& url, bool hasBody);
   void report(int progress);
-  void heard();
 
   Client& client_;
   std::optional<Load> current_;
