@@ -43,20 +43,25 @@ def write_late_end(handler, body: bytes, seconds: float) -> None:
 
 
 def read_body(handler, length: int, rate: str | None) -> bytes:
-    """Reads length bytes of a request body from handler at rate bytes a second."""
+    """Reads length bytes of a request body from handler at rate bytes a second on average, so that a busy
+    machine's late wake-ups do not slow it down further."""
     try:
         per_second = max(int(rate or SLOWEST_RATE), SLOWEST_RATE)
     except ValueError:
         per_second = SLOWEST_RATE
-    body = b""
+    started = time.monotonic()
+    body = bytearray()
     while len(body) < length:
-        started = time.monotonic()
-        chunk = handler.rfile.read(min(per_second // 10, length - len(body)))
+        # What may have arrived by now, a tenth of a second ahead.
+        allowed = min(length, int((time.monotonic() - started + 0.1) * per_second))
+        if allowed <= len(body):
+            time.sleep((len(body) - allowed) / per_second + 0.01)
+            continue
+        chunk = handler.rfile.read(allowed - len(body))
         if not chunk:
             break
         body += chunk
-        time.sleep(max(0.0, len(chunk) / per_second - (time.monotonic() - started)))
-    return body
+    return bytes(body)
 
 
 def keep_silent(handler, seconds: str | None) -> None:
