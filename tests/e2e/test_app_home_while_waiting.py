@@ -5,7 +5,6 @@ a file of its own, so that ctest runs it beside the other tests that wait for th
 import unittest
 
 from harness import AppTestCase
-from harness.app import TIME_OUT_WAIT
 
 
 class AppHomeWhileWaitingTest(AppTestCase):
@@ -16,7 +15,7 @@ class AppHomeWhileWaitingTest(AppTestCase):
         home = self.site.mark()
         run.key("ctrl+shift+h")
         self.wait_for_request("/games", after=home)
-        self.wait_for_overlay(run, TIME_OUT_WAIT)
+        self.wait_for_time_out(run)
 
         # Retry asks again for what timed out: the games page, not the page it replaced.
         again = self.site.mark()

@@ -55,7 +55,7 @@ class AppScreenTest(AppTestCase):
         run, mark = self.open_from_games("/__silent")
         self.wait_for_request("/__silent", after=mark)
         self.assertFalse(self.overlay_shown(run))
-        wait_for(lambda: self.overlay_shown(run), timeout=90.0, message="the overlay after the time-out")
+        self.wait_for_time_out(run)
         x, y = self.retry_button(run)
         again = self.site.mark()
         self.display.click(run.main_window, x, y)

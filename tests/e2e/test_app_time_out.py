@@ -5,7 +5,6 @@ connection-failure overlay."""
 import unittest
 
 from harness import AppTestCase, product_domain, wait_for
-from harness.app import TIME_OUT_WAIT
 
 LANDED = "/navigation/landed.html"
 
@@ -24,7 +23,7 @@ class AppTimeOutTest(AppTestCase):
         run.key("ctrl+r")
         self.wait_for_request(LANDED, after=again)
         self.assertFalse(self.overlay_shown(run))
-        self.wait_for_overlay(run, TIME_OUT_WAIT)
+        self.wait_for_time_out(run)
         self.display.screenshot(self.directory / "overlay-after-silent-reload.png")
 
     def test_retry_over_the_engines_error_page_times_out_when_the_server_stays_silent(self):
@@ -38,7 +37,7 @@ class AppTimeOutTest(AppTestCase):
         self.press_retry(run)
         self.wait_for_request("/games", after=mark)
         wait_for(lambda: not self.overlay_shown(run), message="the overlay to go while the page is asked again")
-        self.wait_for_overlay(run, TIME_OUT_WAIT)
+        self.wait_for_time_out(run)
         self.display.screenshot(self.directory / "overlay-after-silent-retry.png")
 
 

@@ -12,6 +12,7 @@ Only the harness sets QTWEBENGINE_DISABLE_SANDBOX: the engine's sandbox cannot b
 
 import pathlib
 import subprocess
+import time
 
 from .processes import OwnedProcess
 from .shell import ShellEnvironment
@@ -52,8 +53,10 @@ def start_app(executable: pathlib.Path, environment: ShellEnvironment, log: path
 SCREEN_BACKGROUND = "0B0F18"
 # The loading bar's filled part, and the retry button: the theme's highlight colour.
 BAR_COLOUR = "8AB4F8"
-# How long a test waits for the app's one-minute time-out of a silent server.
+# How long a test waits for the app's one-minute time-out of a silent server, and how much of that minute
+# passes before the overlay can come at all, counted from the request the server got.
 TIME_OUT_WAIT = 90.0
+MINUTE_NEARLY_OVER = 50.0
 
 
 class AppTestCase(ShellTestCase):
@@ -114,3 +117,12 @@ class AppTestCase(ShellTestCase):
 
     def wait_for_overlay(self, run, timeout: float = 20.0) -> None:
         wait_for(lambda: self.overlay_shown(run), timeout, interval=0.5, message="the connection-failure overlay")
+
+    def wait_for_time_out(self, run) -> None:
+        """Waits for the overlay of the app's one-minute time-out, called once the silent server has the request.
+        The minute starts before the request leaves, so the overlay cannot come in the first 50 seconds: the
+        screen is looked at only after them, and then once a second, so that the screenshots do not slow the
+        tests running beside this one."""
+        time.sleep(MINUTE_NEARLY_OVER)
+        wait_for(lambda: self.overlay_shown(run), TIME_OUT_WAIT - MINUTE_NEARLY_OVER, interval=1.0,
+                 message="the connection-failure overlay after the time-out")

@@ -16,8 +16,8 @@ class Behaviour:
     games_link: str | None = None
     # When false the sign-in page waits for the user instead of sending the browser to the callback.
     sign_in_forwards: bool = True
-    # Path -> seconds by which the end of its page arrives after the start, on every host.
-    slow: dict[str, float] = dataclasses.field(default_factory=dict)
+    # Path -> the event that lets the end of its page go, on every host (until then only its start is sent).
+    held: dict[str, threading.Event] = dataclasses.field(default_factory=dict)
     # Paths whose requests get no answer at all (as /__silent), on every host.
     silent: set[str] = dataclasses.field(default_factory=set)
     lock: threading.Lock = dataclasses.field(default_factory=threading.Lock, repr=False)
@@ -26,9 +26,9 @@ class Behaviour:
         with self.lock:
             return self.statuses.get(path)
 
-    def delay_for(self, path: str) -> float | None:
+    def held_end(self, path: str) -> threading.Event | None:
         with self.lock:
-            return self.slow.get(path)
+            return self.held.get(path)
 
     def is_silent(self, path: str) -> bool:
         with self.lock:

@@ -23,8 +23,8 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     server_version = "StandIn/1.0"
     scheme = "https"
-    # Seconds by which the end of the answer's body follows its start; None sends it whole.
-    _late_end: float | None = None
+    # What the end of the answer's body waits for after its start (see slow.write_late_end); None sends it whole.
+    _late_end = None
 
     def log_message(self, format: str, *args) -> None:
         headers = getattr(self, "headers", None)
@@ -75,7 +75,8 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
     def _route(self, request: Request) -> None:
         site = self.server.site
         path = request.path
-        self._late_end = site.behaviour.delay_for(path)
+        held = site.behaviour.held_end(path)
+        self._late_end = slow.hold(held) if held is not None else None
         if site.behaviour.is_silent(path):
             slow.keep_silent(self, None)
             return

@@ -1,12 +1,13 @@
 """Pages that arrive slowly or never, and request bodies read slowly.
 
 /__slow?seconds=N sends the start of its document at once and the rest N seconds later (at most
-30), so the browser shows a page that is still loading; any page can be made to arrive so
-(StandInSite.set_slow). /__silent?seconds=N takes the request and answers nothing for N seconds
+30), so the browser shows a page that is still loading; any page's end can be held back until a test
+lets it go (StandInSite.hold_end). /__silent?seconds=N takes the request and answers nothing for N seconds
 (default and at most 120), then closes the connection. A POST to /__upload?rate=N has its body read
 at N bytes a second (at least 1024), as over a slow uplink, and is answered with a page that tells
 how many bytes arrived."""
 
+import threading
 import time
 
 from . import pages
@@ -17,28 +18,36 @@ SILENT_PATH = "/__silent"
 LONGEST_SILENCE = 120.0
 UPLOAD_PATH = "/__upload"
 SLOWEST_RATE = 1024
+LONGEST_HOLD = 120.0
 
 
-def delay(seconds: str | None) -> float:
+def delay(seconds: str | None):
+    """A wait of the given seconds (at most 30), for write_late_end."""
     try:
-        return min(max(float(seconds or "3"), 0.0), LONGEST)
+        wait = min(max(float(seconds or "3"), 0.0), LONGEST)
     except ValueError:
-        return 3.0
+        wait = 3.0
+    return lambda: time.sleep(wait)
+
+
+def hold(released: threading.Event):
+    """A wait until released is set (at most two minutes), for write_late_end."""
+    return lambda: released.wait(LONGEST_HOLD)
 
 
 def document() -> bytes:
     return pages.document("Slow", "<h1>Slow</h1><p>Still loading.</p>").encode("utf-8")
 
 
-def write_late_end(handler, body: bytes, seconds: float) -> None:
+def write_late_end(handler, body: bytes, wait) -> None:
     """Writes body on handler (a SiteHandler whose headers are sent): all but its end at once, its
-    end (from </body>, or its second half) seconds later."""
+    end (from </body>, or its second half) once wait() returns."""
     split = body.rfind(b"</body>")
     if split < 0:
         split = len(body) // 2
     handler.wfile.write(body[:split])
     handler.wfile.flush()
-    time.sleep(min(max(seconds, 0.0), LONGEST))
+    wait()
     handler.wfile.write(body[split:])
 
 

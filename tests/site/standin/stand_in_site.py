@@ -73,6 +73,8 @@ class StandInSite:
         return self
 
     def stop(self) -> None:
+        for path in list(self.behaviour.held):
+            self.release_end(path)
         self._proxy.stop()
         for server in self._servers:
             server.shutdown()
@@ -104,13 +106,17 @@ class StandInSite:
         with self.behaviour.lock:
             self.behaviour.statuses[path] = status
 
-    def set_slow(self, path: str, seconds: float | None) -> None:
-        """Sends the page at path in two parts, its end seconds after its start (at most 30); None undoes it."""
+    def hold_end(self, path: str) -> None:
+        """Sends only the start of the page at path, on every host, until release_end(path) (or two minutes)."""
         with self.behaviour.lock:
-            if seconds is None:
-                self.behaviour.slow.pop(path, None)
-            else:
-                self.behaviour.slow[path] = seconds
+            self.behaviour.held.setdefault(path, threading.Event())
+
+    def release_end(self, path: str) -> None:
+        """Lets the end of the page at path go, to the requests waiting and to those that follow."""
+        with self.behaviour.lock:
+            held = self.behaviour.held.pop(path, None)
+        if held is not None:
+            held.set()
 
     def set_silent(self, path: str, silent: bool = True) -> None:
         """Leaves requests for path unanswered, as /__silent does, on every host."""
