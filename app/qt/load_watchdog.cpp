@@ -2,18 +2,15 @@
 
 namespace vivi::app::qt {
 
-LoadWatchdog::LoadWatchdog(std::function<void(const QUrl&)> onTimeout, QObject* parent)
-    : QObject(parent), onTimeout_(std::move(onTimeout)) {
+LoadWatchdog::LoadWatchdog(std::function<void()> onSilence, QObject* parent)
+    : QObject(parent), onSilence_(std::move(onSilence)) {
   timer_.setSingleShot(true);
   timer_.setInterval(kTimeout);
-  connect(&timer_, &QTimer::timeout, this, [this] { onTimeout_(url_); });
+  connect(&timer_, &QTimer::timeout, this, [this] { onSilence_(); });
 }
 
-void LoadWatchdog::started(const QUrl& url) {
-  url_ = url;
-  timer_.start();
-}
+void LoadWatchdog::heard() { timer_.start(); }
 
-void LoadWatchdog::ended() { timer_.stop(); }
+void LoadWatchdog::stop() { timer_.stop(); }
 
 }  // namespace vivi::app::qt

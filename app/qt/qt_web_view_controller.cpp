@@ -14,8 +14,9 @@
 namespace vivi::app::qt {
 namespace {
 
-// The error code of a request that timed out (as URL loading systems number it).
-constexpr int kTimedOut = -1001;
+// Where a load marks the document shown when it begins, in the scripts' world
+// of the app, which pages cannot see.
+constexpr const char* kLoadMark = "document.viviShownAtLoad";
 
 std::string addressOf(const QUrl& url) { return url.toString(QUrl::FullyEncoded).toStdString(); }
 
@@ -26,6 +27,27 @@ void succeed(const platform::Completion& done) {
 bool isMediaCapture(QWebEnginePage::Feature feature) {
   return feature == QWebEnginePage::MediaAudioCapture || feature == QWebEnginePage::MediaVideoCapture ||
          feature == QWebEnginePage::MediaAudioVideoCapture;
+}
+
+MainFrameLoads::Navigation navigationOf(QWebEnginePage::NavigationType type) {
+  switch (type) {
+    case QWebEnginePage::NavigationTypeFormSubmitted:
+      return MainFrameLoads::Navigation::formSubmission;
+    case QWebEnginePage::NavigationTypeRedirect:
+      return MainFrameLoads::Navigation::redirect;
+    default:
+      return MainFrameLoads::Navigation::other;
+  }
+}
+
+EngineLoadEnd endOf(const QWebEngineLoadingInfo& info) {
+  using Kind = EngineLoadEnd::Kind;
+  Kind kind = Kind::succeeded;
+  if (info.status() == QWebEngineLoadingInfo::LoadStoppedStatus) kind = Kind::stopped;
+  if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus) {
+    kind = info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain ? Kind::httpError : Kind::failed;
+  }
+  return {.kind = kind, .errorCode = info.errorCode(), .description = info.errorString()};
 }
 
 std::set<platform::PermissionResourceType> resourcesOf(QWebEnginePage::Feature feature) {
@@ -41,20 +63,23 @@ QtWebViewController::QtWebViewController(QWebEngineProfile& profile, const platf
                                          platform::PermissionHandler onPermissionRequest)
     : profile_(profile),
       onPermissionRequest_(std::move(onPermissionRequest)),
-      page_(std::make_unique<ShellPage>(profile, [this](const QUrl& url, bool isMainFrame) {
-        return decide(url, isMainFrame) == platform::NavigationDecision::navigate;
-      })),
+      loads_(*this),
+      interceptor_([this](bool hasBody) { loads_.requestSent(hasBody); }),
+      page_(std::make_unique<ShellPage>(profile,
+                                        [this](const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame) {
+                                          return navigationRequested(url, type, isMainFrame);
+                                        })),
       view_(std::make_unique<QWebEngineView>()),
-      watchdog_([this](const QUrl& url) { timedOut(url); }, this) {
+      watchdog_([this] { loads_.silenceLasted(); }, this) {
   if (const auto* webKit = std::get_if<platform::WebKitCreationParams>(&params)) {
     page_->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture,
                                     !webKit->mediaTypesRequiringUserAction.empty());
   }
+  page_->setUrlRequestInterceptor(&interceptor_);
   view_->setPage(page_.get());
 
-  connect(page_.get(), &QWebEnginePage::loadProgress, this, [this](int progress) {
-    if (delegate_.onProgress && !inRefusedLoad_) delegate_.onProgress(progress);
-  });
+  connect(page_.get(), &QWebEnginePage::loadProgress, this,
+          [this](int progress) { loads_.engineProgressed(progress); });
   connect(page_.get(), &QWebEnginePage::loadingChanged, this, &QtWebViewController::loadingChanged);
   connect(page_.get(), &QWebEnginePage::newWindowRequested, this, &QtWebViewController::openNewWindow);
   connect(page_.get(), &QWebEnginePage::authenticationRequired, this, &QtWebViewController::authenticationRequired);
@@ -100,9 +125,13 @@ void QtWebViewController::loadRequest(const platform::Uri& uri, platform::Comple
   succeed(done);
 }
 
+// A load given up on before its document arrived is loaded again: nothing of
+// it shows, and it sent no body. Otherwise the engine's reload repeats the
+// request of the entry shown as it was made, a form's body included, its
+// error page's too.
 void QtWebViewController::reload(platform::Completion done) {
-  if (unanswered_) {
-    page_->load(*unanswered_);
+  if (const auto& unanswered = loads_.unanswered()) {
+    page_->load(*unanswered);
   } else {
     page_->triggerAction(QWebEnginePage::Reload);
   }
@@ -123,11 +152,16 @@ void QtWebViewController::runJavaScript(const std::string& script, platform::Com
                        [done](const QVariant&) { succeed(done); });
 }
 
+bool QtWebViewController::navigationRequested(const QUrl& url, QWebEnginePage::NavigationType type,
+                                              bool isMainFrame) {
+  const bool accepted = decide(url, isMainFrame) == platform::NavigationDecision::navigate;
+  if (isMainFrame) loads_.decided(url, navigationOf(type), accepted);
+  return accepted;
+}
+
 platform::NavigationDecision QtWebViewController::decide(const QUrl& url, bool isMainFrame) {
   if (!delegate_.onNavigationRequest) return platform::NavigationDecision::navigate;
-  const auto decision = delegate_.onNavigationRequest({.url = addressOf(url), .isMainFrame = isMainFrame});
-  if (isMainFrame && decision == platform::NavigationDecision::prevent) refused_ = url;
-  return decision;
+  return delegate_.onNavigationRequest({.url = addressOf(url), .isMainFrame = isMainFrame});
 }
 
 // A new window never opens: its address loads in this view, after the request
@@ -148,47 +182,13 @@ void QtWebViewController::routeNewWindow(const QUrl& url) {
   if (decide(url, false) == platform::NavigationDecision::navigate) page_->load(url);
 }
 
-// The engine reports a main-frame navigation it was told not to make as a
-// load that starts and stops: that load is not reported at all, as a web view
-// reports no load for a prevented navigation. A load that was stopped (by the
-// user's Stop) is no error, and neither is an HTTP error status, whose page
-// shows.
+// The engine's loading goes to the loads, which tell which load it belongs to.
 void QtWebViewController::loadingChanged(const QWebEngineLoadingInfo& info) {
-  switch (info.status()) {
-    case QWebEngineLoadingInfo::LoadStartedStatus:
-      inRefusedLoad_ = refused_ && info.url() == *refused_;
-      if (inRefusedLoad_) return;
-      unanswered_.reset();
-      shownAtLoadStart_ = page_->history()->currentItem().url();
-      watchdog_.started(info.url());
-      if (delegate_.onPageStarted) delegate_.onPageStarted(addressOf(info.url()));
-      return;
-    case QWebEngineLoadingInfo::LoadStoppedStatus:
-      if (!inRefusedLoad_) watchdog_.ended();
-      if (inRefusedLoad_) {
-        inRefusedLoad_ = false;
-        refused_.reset();
-      }
-      return;
-    case QWebEngineLoadingInfo::LoadSucceededStatus:
-      inRefusedLoad_ = false;
-      watchdog_.ended();
-      break;
-    case QWebEngineLoadingInfo::LoadFailedStatus:
-      inRefusedLoad_ = false;
-      watchdog_.ended();
-      if (info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain) {
-        if (delegate_.onWebResourceError) {
-          delegate_.onWebResourceError({.errorCode = info.errorCode(),
-                                        .description = info.errorString().toStdString(),
-                                        .url = addressOf(info.url()),
-                                        .isForMainFrame = true});
-        }
-        return;
-      }
-      break;
+  if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+    loads_.engineStarted(info.url());
+  } else {
+    loads_.engineEnded(endOf(info));
   }
-  if (delegate_.onPageFinished) delegate_.onPageFinished(addressOf(info.url()));
 }
 
 // The engine reads the answer when the signal returns. Without a handler, or
@@ -200,18 +200,50 @@ void QtWebViewController::authenticationRequired(const QUrl& url, QAuthenticator
   request.cancel();
 }
 
-// A load whose document has not arrived within the time-out is stopped and
-// reported as the error a request that timed out gives.
-void QtWebViewController::timedOut(const QUrl& url) {
-  // A document that has arrived (the page shows another entry than when the
-  // load started, or this one) goes on loading, as a browser lets it.
-  const QUrl shown = page_->history()->currentItem().url();
-  if (shown == url || shown != shownAtLoadStart_) return;
-  unanswered_ = url;
-  page_->triggerAction(QWebEnginePage::Stop);
+ShownEntry QtWebViewController::shownEntry() const {
+  const QWebEngineHistory* history = page_->history();
+  const QWebEngineHistoryItem item = history->currentItem();
+  return {.index = history->currentItemIndex(),
+          .count = history->count(),
+          .url = item.url(),
+          .lastVisited = item.lastVisited()};
+}
+
+void QtWebViewController::markDocument(int load) {
+  page_->runJavaScript(QStringLiteral("%1=%2").arg(QLatin1String(kLoadMark)).arg(load),
+                       QWebEngineScript::ApplicationWorld);
+}
+
+// The answer comes later; none comes once the page is gone.
+void QtWebViewController::checkDocument(int load) {
+  page_->runJavaScript(QStringLiteral("%1===%2").arg(QLatin1String(kLoadMark)).arg(load),
+                       QWebEngineScript::ApplicationWorld, [this, load](const QVariant& stillShown) {
+                         if (page_) loads_.documentChecked(load, stillShown.toBool());
+                       });
+}
+
+void QtWebViewController::restartSilence() { watchdog_.heard(); }
+
+void QtWebViewController::stopSilence() { watchdog_.stop(); }
+
+void QtWebViewController::stopLoading() { page_->triggerAction(QWebEnginePage::Stop); }
+
+void QtWebViewController::loadStarted(const QUrl& url) {
+  if (delegate_.onPageStarted) delegate_.onPageStarted(addressOf(url));
+}
+
+void QtWebViewController::loadProgressed(int progress) {
+  if (delegate_.onProgress) delegate_.onProgress(progress);
+}
+
+void QtWebViewController::loadFinished(const QUrl& url) {
+  if (delegate_.onPageFinished) delegate_.onPageFinished(addressOf(url));
+}
+
+void QtWebViewController::loadFailed(const QUrl& url, int errorCode, const QString& description) {
   if (delegate_.onWebResourceError) {
-    delegate_.onWebResourceError({.errorCode = kTimedOut,
-                                  .description = "The request timed out.",
+    delegate_.onWebResourceError({.errorCode = errorCode,
+                                  .description = description.toStdString(),
                                   .url = addressOf(url),
                                   .isForMainFrame = true});
   }

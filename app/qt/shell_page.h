@@ -11,7 +11,7 @@ class ShellPage : public QWebEnginePage {
   Q_OBJECT
 
  public:
-  using Decider = std::function<bool(const QUrl& url, bool isMainFrame)>;
+  using Decider = std::function<bool(const QUrl& url, NavigationType type, bool isMainFrame)>;
 
   ShellPage(QWebEngineProfile& profile, Decider decide, QObject* parent = nullptr);
 

@@ -2,28 +2,18 @@
 retry button, the server's own page for an HTTP-authentication request nobody answers, and the
 permission dialog for a camera request."""
 
-import subprocess
 import unittest
 
 from harness import AppTestCase, stays_false, wait_for
-from harness.app import SCREEN_BACKGROUND
+from harness.app import BAR_COLOUR, SCREEN_BACKGROUND
 
 SLOW = "/__slow?seconds=8"
 BASIC = "/__basic"
 CAMERA = "/app/camera.html"
-BAR_COLOUR = "8AB4F8"
 QUIET_PERIOD = 2.0
 
 
 class AppScreenTest(AppTestCase):
-    def open_from_games(self, target: str):
-        self.site.set_games_link(target)
-        run = self.start_shell()
-        self.wait_for_report("/games")
-        mark = self.site.mark()
-        run.click_centre()
-        return run, mark
-
     def test_loading_bar_shows_over_the_top_edge_while_a_page_loads_and_goes_after(self):
         run, mark = self.open_from_games(SLOW)
         self.wait_for_request("/__slow", after=mark)
@@ -36,19 +26,6 @@ class AppScreenTest(AppTestCase):
         self.wait_for_report("/__slow", after=mark)
         wait_for(lambda: self.colour_at(run, 4, 0) != BAR_COLOUR, message="the loading bar to go")
         self.assertFalse(self.overlay_shown(run))
-
-    def retry_button(self, run) -> tuple[int, int]:
-        """The centre of the retry button: the run of the button's colour down the window's middle."""
-        geometry = run.geometry()
-        shot = self.directory / "retry-probe.png"
-        self.display.screenshot(shot)
-        x = geometry.x + geometry.width // 2
-        column = subprocess.run(["convert", str(shot), "-crop", f"1x{geometry.height}+{x}+{geometry.y}", "txt:-"],
-                                check=True, capture_output=True, text=True).stdout
-        rows = [int(line.split(",")[1].split(":")[0]) for line in column.splitlines()[1:]
-                if f"#{BAR_COLOUR}" in line.upper()]
-        self.assertTrue(rows, "no retry button on the overlay")
-        return geometry.width // 2, (rows[0] + rows[-1]) // 2
 
     def test_unreachable_site_shows_the_overlay_and_retry_recovers_once_it_answers(self):
         self.site.set_unreachable(True)
@@ -78,7 +55,7 @@ class AppScreenTest(AppTestCase):
         run, mark = self.open_from_games("/__silent")
         self.wait_for_request("/__silent", after=mark)
         self.assertFalse(self.overlay_shown(run))
-        wait_for(lambda: self.overlay_shown(run), timeout=90.0, message="the overlay after the time-out")
+        self.wait_for_time_out(run)
         x, y = self.retry_button(run)
         again = self.site.mark()
         self.display.click(run.main_window, x, y)

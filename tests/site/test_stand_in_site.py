@@ -97,6 +97,31 @@ class StandInSiteTest(unittest.TestCase):
                          [("viviworld.example", True)])
         self.assertEqual(self.site.requests(after=mark), [])
 
+    def test_a_page_can_be_held_back_or_silenced_and_an_upload_read_slowly(self):
+        self.site.hold_end("/games")
+        with self.opener.open("https://viviworld.example/games", timeout=10) as response:
+            start = response.read1(65536).decode()
+            self.assertIn("<h1>Games</h1>", start)
+            self.assertNotIn("</body>", start)
+            self.site.release_end("/games")
+            self.assertIn("</body>", response.read().decode())
+        self.assertIn("</body>", self.fetch("https://viviworld.example/games")[1])
+
+        self.site.set_silent("/games")
+        mark = self.site.mark()
+        with self.assertRaises(OSError):
+            self.opener.open("https://viviworld.example/games", timeout=1)
+        self.assertEqual([request.path for request in self.site.requests(after=mark)], ["/games"])
+        self.site.set_silent("/games", False)
+        self.assertEqual(self.fetch("https://viviworld.example/games")[0], 200)
+
+        mark = self.site.mark()
+        status, page = self.fetch("https://viviworld.example/__upload?rate=40000", b"x" * 30000)
+        self.assertEqual(status, 200)
+        self.assertIn(">30000<", page)
+        self.assertEqual([(request.method, len(request.body)) for request in self.site.requests(after=mark)],
+                         [("POST", 30000)])
+
     def test_protected_pages_ask_for_credentials_and_record_what_was_sent(self):
         def basic(user: str, password: str) -> dict[str, str]:
             return {"Authorization": "Basic " + base64.b64encode(f"{user}:{password}".encode()).decode()}

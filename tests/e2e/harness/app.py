@@ -12,10 +12,12 @@ Only the harness sets QTWEBENGINE_DISABLE_SANDBOX: the engine's sandbox cannot b
 
 import pathlib
 import subprocess
+import time
 
 from .processes import OwnedProcess
 from .shell import ShellEnvironment
 from .shell_test_case import ShellTestCase
+from .waiting import wait_for
 
 AUTHORITY_NICKNAME = "Vivi World test authority"
 
@@ -49,6 +51,12 @@ def start_app(executable: pathlib.Path, environment: ShellEnvironment, log: path
 
 
 SCREEN_BACKGROUND = "0B0F18"
+# The loading bar's filled part, and the retry button: the theme's highlight colour.
+BAR_COLOUR = "8AB4F8"
+# How long a test waits for the app's one-minute time-out of a silent server, and how much of that minute
+# passes before the overlay can come at all, counted from the request the server got.
+TIME_OUT_WAIT = 90.0
+MINUTE_NEARLY_OVER = 50.0
 
 
 class AppTestCase(ShellTestCase):
@@ -61,6 +69,16 @@ class AppTestCase(ShellTestCase):
     def start_process(self, environment: ShellEnvironment, log: pathlib.Path) -> OwnedProcess:
         trust_in_nss_database(environment.home, self.site.authority)
         return start_app(self.executable, environment, log, self.CHROMIUM_FLAGS)
+
+    def open_from_games(self, target: str):
+        """Starts the app, follows the games page's full-window link to target and returns the run and the
+        site's mark taken before the click."""
+        self.site.set_games_link(target)
+        run = self.start_shell()
+        self.wait_for_report("/games")
+        mark = self.site.mark()
+        run.click_centre()
+        return run, mark
 
     # What the screen shows.
     def colour_at(self, run, x: int, y: int) -> str:
@@ -76,3 +94,35 @@ class AppTestCase(ShellTestCase):
         """Whether the connection-failure overlay covers the window's centre."""
         geometry = run.geometry()
         return self.colour_at(run, geometry.width // 2, geometry.height // 4) == SCREEN_BACKGROUND
+
+    def bar_shown(self, run) -> bool:
+        """Whether the loading bar's filled part shows at the top left corner."""
+        return self.colour_at(run, 4, 0) == BAR_COLOUR
+
+    def retry_button(self, run) -> tuple[int, int]:
+        """The centre of the retry button: the run of the button's colour down the window's middle."""
+        geometry = run.geometry()
+        shot = self.directory / "retry-probe.png"
+        self.display.screenshot(shot)
+        x = geometry.x + geometry.width // 2
+        column = subprocess.run(["convert", str(shot), "-crop", f"1x{geometry.height}+{x}+{geometry.y}", "txt:-"],
+                                check=True, capture_output=True, text=True).stdout
+        rows = [int(line.split(",")[1].split(":")[0]) for line in column.splitlines()[1:]
+                if f"#{BAR_COLOUR}" in line.upper()]
+        self.assertTrue(rows, "no retry button on the overlay")
+        return geometry.width // 2, (rows[0] + rows[-1]) // 2
+
+    def press_retry(self, run) -> None:
+        self.display.click(run.main_window, *self.retry_button(run))
+
+    def wait_for_overlay(self, run, timeout: float = 20.0) -> None:
+        wait_for(lambda: self.overlay_shown(run), timeout, interval=0.5, message="the connection-failure overlay")
+
+    def wait_for_time_out(self, run) -> None:
+        """Waits for the overlay of the app's one-minute time-out, called once the silent server has the request.
+        The minute starts before the request leaves, so the overlay cannot come in the first 50 seconds: the
+        screen is looked at only after them, and then once a second, so that the screenshots do not slow the
+        tests running beside this one."""
+        time.sleep(MINUTE_NEARLY_OVER)
+        wait_for(lambda: self.overlay_shown(run), TIME_OUT_WAIT - MINUTE_NEARLY_OVER, interval=1.0,
+                 message="the connection-failure overlay after the time-out")

@@ -16,8 +16,20 @@ class Behaviour:
     games_link: str | None = None
     # When false the sign-in page waits for the user instead of sending the browser to the callback.
     sign_in_forwards: bool = True
+    # Path -> the event that lets the end of its page go, on every host (until then only its start is sent).
+    held: dict[str, threading.Event] = dataclasses.field(default_factory=dict)
+    # Paths whose requests get no answer at all (as /__silent), on every host.
+    silent: set[str] = dataclasses.field(default_factory=set)
     lock: threading.Lock = dataclasses.field(default_factory=threading.Lock, repr=False)
 
     def status_for(self, path: str) -> int | None:
         with self.lock:
             return self.statuses.get(path)
+
+    def held_end(self, path: str) -> threading.Event | None:
+        with self.lock:
+            return self.held.get(path)
+
+    def is_silent(self, path: str) -> bool:
+        with self.lock:
+            return path in self.silent

@@ -23,6 +23,8 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     server_version = "StandIn/1.0"
     scheme = "https"
+    # What the end of the answer's body waits for after its start (see slow.write_late_end); None sends it whole.
+    _late_end = None
 
     def log_message(self, format: str, *args) -> None:
         headers = getattr(self, "headers", None)
@@ -37,6 +39,11 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
 
     def do_POST(self) -> None:
         length = int(self.headers.get("Content-Length") or 0)
+        address = urllib.parse.urlsplit(self.path)
+        if address.path == slow.UPLOAD_PATH:
+            rate = urllib.parse.parse_qs(address.query).get("rate", [None])[0]
+            self._serve(slow.read_body(self, length, rate))
+            return
         self._serve(self.rfile.read(length) if length > 0 else b"")
 
     def _serve(self, body: bytes) -> None:
@@ -68,6 +75,11 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
     def _route(self, request: Request) -> None:
         site = self.server.site
         path = request.path
+        held = site.behaviour.held_end(path)
+        self._late_end = slow.hold(held) if held is not None else None
+        if site.behaviour.is_silent(path):
+            slow.keep_silent(self, None)
+            return
         if path == "/__report" and request.method == "POST":
             self._report(request)
             return
@@ -84,10 +96,14 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
             self._send(status, page.encode("utf-8"), "text/html; charset=utf-8", extra)
             return
         if path == slow.PATH:
-            slow.serve(self, _first(request, "seconds"))
+            self._late_end = slow.delay(_first(request, "seconds"))
+            self._send(200, slow.document(), "text/html; charset=utf-8")
             return
         if path == slow.SILENT_PATH:
             slow.keep_silent(self, _first(request, "seconds"))
+            return
+        if path == slow.UPLOAD_PATH:
+            self._page(200, pages.uploaded(len(request.body)))
             return
         if path == "/__status":
             code = int(_first(request, "code") or 200)
@@ -156,8 +172,12 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         for name, value in {**NO_STORE, **(extra or {})}.items():
             self.send_header(name, value)
         self.end_headers()
-        if self.command != "HEAD":
+        if self.command == "HEAD":
+            return
+        if self._late_end is None:
             self.wfile.write(body)
+        else:
+            slow.write_late_end(self, body, self._late_end)
 
 
 class PlainSiteHandler(SiteHandler):

@@ -32,6 +32,10 @@ def games(link: str | None = None) -> str:
     return document("Games", "<h1>Games</h1>")
 
 
+def uploaded(length: int) -> str:
+    return document("Uploaded", f"<h1>Uploaded</h1><p id=\"length\">{length}</p>")
+
+
 def exit_page() -> str:
     return document("Exit", "<h1>Exit</h1>")
 

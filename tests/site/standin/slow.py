@@ -1,9 +1,13 @@
-"""Pages that arrive slowly or never.
+"""Pages that arrive slowly or never, and request bodies read slowly.
 
 /__slow?seconds=N sends the start of its document at once and the rest N seconds later (at most
-30), so the browser shows a page that is still loading. /__silent?seconds=N takes the request and
-answers nothing for N seconds (default and at most 120), then closes the connection."""
+30), so the browser shows a page that is still loading; any page's end can be held back until a test
+lets it go (StandInSite.hold_end). /__silent?seconds=N takes the request and answers nothing for N seconds
+(default and at most 120), then closes the connection. A POST to /__upload?rate=N has its body read
+at N bytes a second (at least 1024), as over a slow uplink, and is answered with a page that tells
+how many bytes arrived."""
 
+import threading
 import time
 
 from . import pages
@@ -12,31 +16,61 @@ PATH = "/__slow"
 LONGEST = 30.0
 SILENT_PATH = "/__silent"
 LONGEST_SILENCE = 120.0
+UPLOAD_PATH = "/__upload"
+SLOWEST_RATE = 1024
+LONGEST_HOLD = 120.0
 
 
-def parts(seconds: str | None) -> tuple[float, bytes, bytes]:
-    """How long to wait, the document's first part and its rest."""
+def delay(seconds: str | None):
+    """A wait of the given seconds (at most 30), for write_late_end."""
     try:
         wait = min(max(float(seconds or "3"), 0.0), LONGEST)
     except ValueError:
         wait = 3.0
-    document = pages.document("Slow", "<h1>Slow</h1><p>Still loading.</p>").encode("utf-8")
-    split = document.rindex(b"</body>")
-    return wait, document[:split], document[split:]
+    return lambda: time.sleep(wait)
 
 
-def serve(handler, seconds: str | None) -> None:
-    """Answers the request on handler (a SiteHandler) in two parts."""
-    wait, first, rest = parts(seconds)
-    handler.send_response(200)
-    handler.send_header("Content-Type", "text/html; charset=utf-8")
-    handler.send_header("Content-Length", str(len(first) + len(rest)))
-    handler.send_header("Cache-Control", "no-store")
-    handler.end_headers()
-    handler.wfile.write(first)
+def hold(released: threading.Event):
+    """A wait until released is set (at most two minutes), for write_late_end."""
+    return lambda: released.wait(LONGEST_HOLD)
+
+
+def document() -> bytes:
+    return pages.document("Slow", "<h1>Slow</h1><p>Still loading.</p>").encode("utf-8")
+
+
+def write_late_end(handler, body: bytes, wait) -> None:
+    """Writes body on handler (a SiteHandler whose headers are sent): all but its end at once, its
+    end (from </body>, or its second half) once wait() returns."""
+    split = body.rfind(b"</body>")
+    if split < 0:
+        split = len(body) // 2
+    handler.wfile.write(body[:split])
     handler.wfile.flush()
-    time.sleep(wait)
-    handler.wfile.write(rest)
+    wait()
+    handler.wfile.write(body[split:])
+
+
+def read_body(handler, length: int, rate: str | None) -> bytes:
+    """Reads length bytes of a request body from handler at rate bytes a second on average, so that a busy
+    machine's late wake-ups do not slow it down further."""
+    try:
+        per_second = max(int(rate or SLOWEST_RATE), SLOWEST_RATE)
+    except ValueError:
+        per_second = SLOWEST_RATE
+    started = time.monotonic()
+    body = bytearray()
+    while len(body) < length:
+        # What may have arrived by now, a tenth of a second ahead.
+        allowed = min(length, int((time.monotonic() - started + 0.1) * per_second))
+        if allowed <= len(body):
+            time.sleep((len(body) - allowed) / per_second + 0.01)
+            continue
+        chunk = handler.rfile.read(allowed - len(body))
+        if not chunk:
+            break
+        body += chunk
+    return bytes(body)
 
 
 def keep_silent(handler, seconds: str | None) -> None:

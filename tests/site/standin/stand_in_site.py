@@ -73,6 +73,8 @@ class StandInSite:
         return self
 
     def stop(self) -> None:
+        for path in list(self.behaviour.held):
+            self.release_end(path)
         self._proxy.stop()
         for server in self._servers:
             server.shutdown()
@@ -103,6 +105,26 @@ class StandInSite:
         """Answers every request for path with status, on every host."""
         with self.behaviour.lock:
             self.behaviour.statuses[path] = status
+
+    def hold_end(self, path: str) -> None:
+        """Sends only the start of the page at path, on every host, until release_end(path) (or two minutes)."""
+        with self.behaviour.lock:
+            self.behaviour.held.setdefault(path, threading.Event())
+
+    def release_end(self, path: str) -> None:
+        """Lets the end of the page at path go, to the requests waiting and to those that follow."""
+        with self.behaviour.lock:
+            held = self.behaviour.held.pop(path, None)
+        if held is not None:
+            held.set()
+
+    def set_silent(self, path: str, silent: bool = True) -> None:
+        """Leaves requests for path unanswered, as /__silent does, on every host."""
+        with self.behaviour.lock:
+            if silent:
+                self.behaviour.silent.add(path)
+            else:
+                self.behaviour.silent.discard(path)
 
     def set_unreachable(self, unreachable: bool) -> None:
         self.behaviour.unreachable = unreachable
