@@ -43,7 +43,8 @@ class MainWindow final : public platform::NavigationDelegate,
 
   // The most hidden popup web views alive at once. A page that opens a window
   // and then sends it somewhere needs one for a moment, a few when it opens
-  // several at a time; a page that opens them in a loop gets no more.
+  // several at a time; each holds some megabytes of the web process, and a
+  // page that opens them in a loop gets no more than these.
   static constexpr std::size_t kHiddenPopupLimit = 8;
 
   // Whether an address may be shown inside the window.
