@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "native/platform/url.h"
 
 namespace vivi {
@@ -16,12 +18,20 @@ enum class MainFrameRoute {
   Home,
   // An address that stays: shown in the window.
   Window,
+  // A blob: address whose origin would not stay by the same rule (another
+  // host's, an opaque one, one that cannot be read): cancelled and handed to
+  // nothing, since it means nothing outside the page that made it.
+  Refused,
   // Any other address: opened by the workspace, then cancelled.
   Workspace,
 };
 
 // The tests in the window's order: sign-in start address, exit page, the
-// in-shell rule.
+// origin a blob: address carries, the in-shell rule.
 MainFrameRoute mainFrameRoute(const platform::Url& url);
+
+// For a blob: address, the address it carries after the scheme, whose origin
+// is the blob's; none for another scheme.
+std::optional<platform::Url> blobOrigin(const platform::Url& url);
 
 }  // namespace vivi

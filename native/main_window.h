@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,6 +40,12 @@ class MainWindow final : public platform::NavigationDelegate,
   static const platform::Url& home();
   // The games page, for a desktop entry page that is missing.
   static const platform::Url& fallbackHome();
+
+  // The most hidden popup web views alive at once. A page that opens a window
+  // and then sends it somewhere needs one for a moment, a few when it opens
+  // several at a time; each holds some megabytes of the web process, and a
+  // page that opens them in a loop gets no more than these.
+  static constexpr std::size_t kHiddenPopupLimit = 8;
 
   // Whether an address may be shown inside the window.
   static bool stays(const platform::Url& url);

@@ -35,6 +35,9 @@ void MainWindow::decidePolicyForNavigationAction(const std::shared_ptr<platform:
       case MainFrameRoute::Window:
         decisionHandler(NavigationActionPolicy::Allow);
         return;
+      case MainFrameRoute::Refused:
+        decisionHandler(NavigationActionPolicy::Cancel);
+        return;
       case MainFrameRoute::Workspace:
         break;
     }

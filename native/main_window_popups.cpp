@@ -12,6 +12,7 @@ std::shared_ptr<platform::WebView> MainWindow::createWebViewWithConfiguration(
     routeFromPopup(*address);
     return nullptr;
   }
+  if (popups.size() >= kHiddenPopupLimit) return nullptr;
   auto popup = platform_.webKit().makeWebView({0, 0, 0, 0}, configuration);
   popup->setNavigationDelegate(weak_from_this());
   popup->setUIDelegate(weak_from_this());

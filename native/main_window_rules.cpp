@@ -24,6 +24,10 @@ bool isDomainOrSubdomain(std::string_view host, std::string_view domain) {
          platform::equalsLowercased(host.substr(host.size() - domain.size()), domain);
 }
 
+bool hasScheme(const platform::Url& url, std::string_view lower) {
+  return url.scheme() && platform::equalsLowercased(*url.scheme(), lower);
+}
+
 }  // namespace
 
 bool MainWindow::stays(const platform::Url& url) {
@@ -49,9 +53,19 @@ bool MainWindow::isExitPage(const platform::Url& url) {
          (url.path() == "/exit" || url.path() == "/exit/");
 }
 
+std::optional<platform::Url> blobOrigin(const platform::Url& url) {
+  if (!hasScheme(url, "blob")) return std::nullopt;
+  return platform::Url::parse(url.path());
+}
+
 MainFrameRoute mainFrameRoute(const platform::Url& url) {
   if (MainWindow::isSignInStart(url)) return MainFrameRoute::SystemSignIn;
   if (MainWindow::isExitPage(url)) return MainFrameRoute::Home;
+  if (hasScheme(url, "blob")) {
+    const std::optional<platform::Url> origin = blobOrigin(url);
+    const bool webOrigin = origin && (hasScheme(*origin, "https") || hasScheme(*origin, "http"));
+    return webOrigin && MainWindow::stays(*origin) ? MainFrameRoute::Window : MainFrameRoute::Refused;
+  }
   if (MainWindow::stays(url)) return MainFrameRoute::Window;
   return MainFrameRoute::Workspace;
 }

@@ -2,6 +2,7 @@
 
 #include "native/gtk/gtk_web_view.h"
 #include "native/gtk/main_frame_guard.h"
+#include "native/gtk/no_downloads.h"
 
 namespace vivi::gtk {
 
@@ -9,6 +10,7 @@ WebKit::WebKit()
     : context_(webkit_web_context_get_default()),
       dataStore_(std::make_shared<WebsiteDataStore>(webkit_web_context_get_website_data_manager(context_))) {
   installMainFrameGuard(context_);
+  refuseDownloads(context_);
 }
 
 std::shared_ptr<platform::WebViewConfiguration> WebKit::makeWebViewConfiguration() {

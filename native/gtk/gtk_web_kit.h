@@ -8,8 +8,8 @@ namespace vivi::gtk {
 // Makes web views in the default web context, whose website data persists.
 class WebKit final : public platform::WebKit {
  public:
-  // Guards the default context's main-frame navigations before any web view
-  // is made in it.
+  // Guards the default context's main-frame navigations and refuses its
+  // downloads before any web view is made in it.
   WebKit();
 
   std::shared_ptr<platform::WebViewConfiguration> makeWebViewConfiguration() override;

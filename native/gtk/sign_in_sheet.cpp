@@ -1,5 +1,6 @@
 #include "native/gtk/sign_in_sheet.h"
 
+#include "native/gtk/no_downloads.h"
 #include "native/platform/ascii.h"
 
 namespace vivi::gtk {
@@ -31,6 +32,7 @@ SignInSheet::SignInSheet(GtkWindow* parent, const std::string& address, const st
                       webkit_web_context_get_website_data_manager(webkit_web_context_get_default())));
   WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(data);
   g_object_unref(data);
+  refuseDownloads(context);
   view_ = ObjectRef<WebKitWebView>::retain(WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context)));
   g_object_unref(context);
 

@@ -290,17 +290,21 @@ gboolean decideNavigationResponse(WebKitWebView* view, WebKitResponsePolicyDecis
   }
 
   auto held = ObjectRef<WebKitPolicyDecision>::retain(WEBKIT_POLICY_DECISION(decision));
-  auto answer = [held](platform::NavigationResponsePolicy policy) {
-    if (policy == platform::NavigationResponsePolicy::Allow) {
+  // The engine shows whatever it is told to use, bytes it has no viewer for
+  // as text. An allowed response it cannot show fails instead, as a load the
+  // engine cannot show does: nothing is shown or saved, and the page stays.
+  const bool showable = webkit_response_policy_decision_is_mime_type_supported(decision);
+  auto answer = [held, showable](platform::NavigationResponsePolicy policy) {
+    if (policy == platform::NavigationResponsePolicy::Allow && showable) {
       webkit_policy_decision_use(held.get());
     } else {
       webkit_policy_decision_ignore(held.get());
     }
   };
+  auto unanswered = [answer] { answer(platform::NavigationResponsePolicy::Allow); };
   delegate->decidePolicyForNavigationResponse(
       wrapperOf(view), navigationResponse,
-      onceHandler<platform::NavigationResponsePolicy>(std::move(answer),
-                                                      [held] { webkit_policy_decision_use(held.get()); }));
+      onceHandler<platform::NavigationResponsePolicy>(std::move(answer), std::move(unanswered)));
   return TRUE;
 }
 

@@ -1,6 +1,7 @@
 // Feeds arbitrary addresses to the native shell's policy on the in-memory
-// platform: address parsing, the address tests, the navigation decision on
-// the main web view and on a hidden popup, new-window requests, the sign-in
+// platform: address parsing, the address tests and the main-frame rule, the
+// navigation decision on the main web view and on a hidden popup, new-window
+// requests within the bound on hidden popups, the sign-in
 // start with an arbitrary query and the sign-in completion with an arbitrary
 // callback address. Any broken promise aborts the run.
 
@@ -10,11 +11,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "native/main_frame_route.h"
 #include "native/platform/url_components.h"
 #include "tests/unit/native/main_window_fixture.h"
 
 namespace {
 
+using vivi::MainFrameRoute;
 using vivi::MainWindow;
 using vivi::platform::FrameInfo;
 using vivi::platform::QueryItem;
@@ -47,13 +50,19 @@ std::vector<QueryItem> queryItemsOf(const Url& url) {
   return UrlComponents::fromUrl(url)->queryItems().value_or(std::vector<QueryItem>{});
 }
 
-// A web address with a host reads back as itself once serialised.
+// A web address with a host reads back as itself once serialised. A blob:
+// address goes to no browser, and shows only with an origin that stays.
 void checkAddress(const std::string& text) {
   const auto url = Url::parse(text);
   if (!url) return;
   MainWindow::stays(*url);
   MainWindow::isSignInStart(*url);
   MainWindow::isExitPage(*url);
+  const MainFrameRoute route = vivi::mainFrameRoute(*url);
+  if (const auto origin = vivi::blobOrigin(*url)) {
+    require(route == MainFrameRoute::Window || route == MainFrameRoute::Refused);
+    require(route != MainFrameRoute::Window || (isWebScheme(*origin) && origin->host() && MainWindow::stays(*origin)));
+  }
   if (isWebScheme(*url) && url->host()) {
     const auto again = Url::parse(url->absoluteString());
     require(again && again->absoluteString() == url->absoluteString());
@@ -124,6 +133,7 @@ class PolicyRun : public vivi::testing::MainWindowFixture {
 
   void checkTheWindow() const {
     for (const auto& popup : popups()) require(popup != web());
+    require(popups().size() <= MainWindow::kHiddenPopupLimit);
   }
 
  private:

@@ -122,6 +122,18 @@ class StandInSiteTest(unittest.TestCase):
         self.assertEqual([(request.method, len(request.body)) for request in self.site.requests(after=mark)],
                          [("POST", 30000)])
 
+    def test_attachments_are_files_no_engine_shows_and_the_sign_in_page_can_ask_for_one(self):
+        for query, disposition in (("name=.saved", 'attachment; filename=".saved"'), ("name=.saved&inline=1", None)):
+            with self.subTest(query=query):
+                with self.opener.open(f"https://outside.test/__attachment?{query}", timeout=10) as response:
+                    self.assertEqual(response.headers["Content-Type"], "application/octet-stream")
+                    self.assertEqual(response.headers.get("Content-Disposition"), disposition)
+                    self.assertTrue(response.read().startswith(b"PK\x03\x04"))
+        _, page = self.fetch("https://api.viviworld.example/auth/desktop/start?download=.saved")
+        self.assertIn('link.download = ".saved"', page)
+        _, page = self.fetch("https://api.viviworld.example/auth/desktop/start")
+        self.assertNotIn("link.download", page)
+
     def test_protected_pages_ask_for_credentials_and_record_what_was_sent(self):
         def basic(user: str, password: str) -> dict[str, str]:
             return {"Authorization": "Basic " + base64.b64encode(f"{user}:{password}".encode()).decode()}

@@ -9,6 +9,7 @@ import http.server
 import json
 import mimetypes
 import pathlib
+import ssl
 import urllib.parse
 
 from . import pages, protected, slow
@@ -17,6 +18,8 @@ from .report_script import REPORT_SCRIPT, report_tag
 
 STATIC_ROOT = pathlib.Path(__file__).resolve().parent.parent / "pages"
 NO_STORE = {"Cache-Control": "no-store"}
+# A file no engine shows: a zip archive's opening bytes.
+ATTACHMENT_BODY = b"PK\x03\x04\x14\x00\x00\x00\x08\x00" + bytes(range(256))
 
 
 class SiteHandler(http.server.BaseHTTPRequestHandler):
@@ -105,6 +108,9 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         if path == slow.UPLOAD_PATH:
             self._page(200, pages.uploaded(len(request.body)))
             return
+        if path == "/__attachment":
+            self._attachment(_first(request, "name") or "download", _first(request, "inline") is not None)
+            return
         if path == "/__status":
             code = int(_first(request, "code") or 200)
             self._page(code, pages.status(code))
@@ -140,7 +146,8 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
             return pages.link(_first(request, "to") or "/desktop")
         if path == "/auth/desktop/start":
             start = site.sign_in.start(request.query.get("cc", []))
-            return pages.sign_in_start(site.sign_in.callback(start.code), site.behaviour.sign_in_forwards)
+            return pages.sign_in_start(site.sign_in.callback(start.code), site.behaviour.sign_in_forwards,
+                                       _first(request, "download"))
         if path == "/auth/desktop/finish":
             finish = site.sign_in.finish(_first(request, "code"), _first(request, "cv"))
             return pages.sign_in_finish(finish.verified)
@@ -154,6 +161,15 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         if isinstance(data, dict):
             self.server.site.recorder.add(lambda number: Report(number, request.host, data))
         self._send(204, b"", "text/plain")
+
+    def _attachment(self, name: str, inline: bool) -> None:
+        """A file the engine cannot show, offered for saving under name unless inline. A client that
+        refuses it may hang up before it has all of it."""
+        extra = {} if inline else {"Content-Disposition": f"attachment; filename=\"{name}\""}
+        try:
+            self._send(200, ATTACHMENT_BODY, "application/octet-stream", extra)
+        except (ConnectionError, ssl.SSLError):
+            self.close_connection = True
 
     def _static(self, file: pathlib.Path) -> None:
         content_type = mimetypes.guess_type(file.name)[0] or "application/octet-stream"

@@ -1,6 +1,7 @@
 """HTML of the stand-in site's pages. Every page runs the report script as its first script."""
 
 import html
+import json
 
 from .report_script import report_tag
 
@@ -61,11 +62,18 @@ def frame(label: str, nested: str | None) -> str:
     return document(f"Frame {label}", f"<p>Frame {html.escape(label)}</p>{inner}")
 
 
-def sign_in_start(callback: str, forward: bool) -> str:
+def sign_in_start(callback: str, forward: bool, download: str | None = None) -> str:
     """The sign-in page: a click anywhere goes on to the callback address; when forward is true the
-    page also goes there by itself shortly after it has loaded."""
+    page also goes there by itself shortly after it has loaded. With a download name, the page also
+    follows a download link to /__attachment by itself once it has loaded."""
     script = (f"<script>setTimeout(function () {{ location.href = {callback!r}; }}, 300);</script>"
               if forward else "")
+    if download is not None:
+        script += ("<script>window.addEventListener('load', function () {"
+                   "var link = document.createElement('a');"
+                   f"link.href = '/__attachment?name=' + encodeURIComponent({json.dumps(download)});"
+                   f"link.download = {json.dumps(download)};"
+                   "document.body.appendChild(link); link.click(); });</script>")
     return document("Sign in", full_window_link(callback, "Sign in: continue") + script)
 
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "native/main_frame_route.h"
 #include "native/main_window.h"
 #include "native/product_domain.h"
 #include "tests/unit/gtk/engine_address.h"
@@ -165,6 +166,40 @@ INSTANTIATE_TEST_SUITE_P(Whitespace, HostConfusion,
                                            HostCase{"https://ev\til.test/", false},
                                            HostCase{"https://{d} .evil.test/", false},
                                            HostCase{"https://evil.test /{d}", false}));
+
+// A blob: address carries the origin of the page that made it, in the
+// engine's own form; the engine leaves the rest of a blob: address as it is
+// written. A blob may show in the window only when the origin the shell reads
+// in it stays, and that reading must name the host the engine reads there. An
+// origin written in any other form is not read at all: no page's blob has one.
+class BlobOriginConfusion : public ::testing::TestWithParam<HostCase> {};
+
+TEST_P(BlobOriginConfusion, OnlyABlobOfAnOriginThatStaysShows) {
+  const gtk::testing::EngineReading engine = gtk::testing::engineReading(confusable(GetParam().text));
+  const auto url = platform::Url::parse(engine.uri);
+  ASSERT_TRUE(url) << engine.uri;
+  const bool shows = mainFrameRoute(*url) == MainFrameRoute::Window;
+  EXPECT_EQ(shows, GetParam().stays) << engine.uri;
+  if (shows) {
+    const platform::Url origin = *blobOrigin(*url);
+    EXPECT_EQ(origin.host(), gtk::testing::engineReading(origin.absoluteString()).host) << engine.uri;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Blobs, BlobOriginConfusion,
+                         ::testing::Values(HostCase{"blob:https://{d}/5c1d", true},
+                                           HostCase{"BLOB:https://{d}:8443/5c1d", true},
+                                           HostCase{"blob:HTTPS://{D}/5c1d", true},
+                                           HostCase{"blob:https://{d}@evil.test/5c1d", false},
+                                           HostCase{"blob:https://evil.test\\@{d}/5c1d", false},
+                                           HostCase{"blob:https://{d}.evil.test/5c1d", false},
+                                           HostCase{"blob:https://evil.test/{d}", false},
+                                           HostCase{"blob:https://evil.test%2f{d}/5c1d", false},
+                                           HostCase{"blob:https://{F}/5c1d", false},
+                                           HostCase{"blob:https://{P}/5c1d", false},
+                                           HostCase{"blob: https://{d}/5c1d", false},
+                                           HostCase{"blob:null/5c1d", false},
+                                           HostCase{"blob:blob:https://{d}/5c1d", false}));
 
 }  // namespace
 }  // namespace vivi

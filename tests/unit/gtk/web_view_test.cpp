@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ class RecordingDelegate final : public testing::PageQuestionAnswers {
                                                                           : Answer::Allow;
     if (given == Answer::Allow) handler(NavigationActionPolicy::Allow);
     if (given == Answer::Cancel) handler(NavigationActionPolicy::Cancel);
+    // As the window does with a popup whose navigation it cancels and routes.
+    if (given == Answer::Cancel) std::erase(popups, webView);
   }
 
   std::shared_ptr<platform::WebView> createWebViewWithConfiguration(
@@ -54,6 +57,17 @@ class RecordingDelegate final : public testing::PageQuestionAnswers {
 
   void webViewDidClose(const std::shared_ptr<platform::WebView>& webView) override { closed.push_back(webView); }
 
+  // Responses: cancelled for "/refused", unanswered for "/dropped", allowed otherwise.
+  void decidePolicyForNavigationResponse(const std::shared_ptr<platform::WebView>&,
+                                         const platform::NavigationResponse& response,
+                                         platform::NavigationResponseDecisionHandler handler) override {
+    responses.push_back(response);
+    const std::string address = response.response.url ? response.response.url->absoluteString() : std::string();
+    if (address.find("/dropped") != std::string::npos) return;
+    handler(address.find("/refused") != std::string::npos ? platform::NavigationResponsePolicy::Cancel
+                                                           : platform::NavigationResponsePolicy::Allow);
+  }
+
   bool decidedFor(const std::string& path) const {
     for (const auto& decision : decisions) {
       if (decision.action.request.url && decision.action.request.url->path() == path) return true;
@@ -68,6 +82,7 @@ class RecordingDelegate final : public testing::PageQuestionAnswers {
   std::vector<platform::NavigationAction> newWindowActions;
   std::vector<std::shared_ptr<platform::WebView>> popups;
   std::vector<std::shared_ptr<platform::WebView>> closed;
+  std::vector<platform::NavigationResponse> responses;
 };
 
 WebKitWebView* engineView(const std::shared_ptr<platform::WebView>& view) {
@@ -96,6 +111,12 @@ class WebViewTest : public ::testing::Test {
 
   void load(const std::string& path) {
     view->loadRequest(platform::UrlRequest{platform::Url::parse(site.url(path))});
+  }
+
+  // Waits for at least the count of responses and for the load to end.
+  bool settledAfter(std::size_t responses) {
+    return runUntil(
+        [&] { return delegate->responses.size() >= responses && !webkit_web_view_is_loading(engineView(view)); });
   }
 
   testing::LocalSite site;
@@ -164,6 +185,32 @@ TEST_F(WebViewTest, NewWindowGetsARelatedViewWithItsOwnSettingsAndItsCloseNamesI
   EXPECT_EQ(delegate->closed[0], delegate->popups[0]);
 }
 
+TEST_F(WebViewTest, PopupsTheDelegateLetsGoOfEndInTheEngine) {
+  delegate->makePopups = true;
+  site.page("/opener",
+            "<script>var a = window.open(''); var b = window.open(''); document.title = a && b ? 'opened' : '';</script>");
+  site.page("/blocked", "never");
+  load("/opener");
+  ASSERT_TRUE(runUntil([&] { return std::string(title(view)) == "opened"; }));
+  ASSERT_EQ(delegate->popups.size(), 2u);
+  WebKitWebView* closedByItsPage = engineView(delegate->popups[0]);
+  WebKitWebView* sentAway = engineView(delegate->popups[1]);
+  g_object_add_weak_pointer(G_OBJECT(closedByItsPage), reinterpret_cast<gpointer*>(&closedByItsPage));
+  g_object_add_weak_pointer(G_OBJECT(sentAway), reinterpret_cast<gpointer*>(&sentAway));
+
+  runScript(view, "a.close(); b.location.href = '/blocked';");
+  ASSERT_TRUE(runUntil([&] { return !delegate->closed.empty() && delegate->popups.size() == 1; }));
+  delegate->closed.clear();
+  delegate->popups.clear();
+  delegate->decisions.clear();
+
+  EXPECT_TRUE(runUntil([&] { return closedByItsPage == nullptr && sentAway == nullptr; }));
+  EXPECT_EQ(site.hits("/blocked"), 0);
+  for (WebKitWebView** kept : {&closedByItsPage, &sentAway}) {
+    if (*kept != nullptr) g_object_remove_weak_pointer(G_OBJECT(*kept), reinterpret_cast<gpointer*>(kept));
+  }
+}
+
 TEST_F(WebViewTest, NewWindowRefusedByTheDelegateOpensNothing) {
   site.page("/opener", "<script>var w = window.open(''); document.title = w ? 'opened' : 'refused';</script>");
   load("/opener");
@@ -205,6 +252,78 @@ TEST_F(WebViewTest, AddressTheEngineCannotShowIsPutToTheDelegateForTheMainFrame)
   }));
   EXPECT_EQ(delegate->decisions.back().action.request.url->absoluteString(), "mailto:someone@example.com");
   EXPECT_EQ(delegate->decisions.back().webView, view);
+}
+
+// A response as the delegate should see it: "{site}" stands for the local
+// site's address, and a status of none for a response that is not HTTP.
+struct ExpectedResponse {
+  bool isForMainFrame;
+  std::string url;
+  std::optional<int> httpStatusCode;
+};
+
+struct ResponseCase {
+  const char* name;
+  const char* load;
+  std::vector<ExpectedResponse> expected;
+};
+
+void PrintTo(const ResponseCase& c, std::ostream* os) { *os << c.load; }
+
+class NavigationResponse : public WebViewTest, public ::testing::WithParamInterface<ResponseCase> {
+ protected:
+  std::string siteUrl(const std::string& text) const {
+    const std::string placeholder = "{site}";
+    return text.starts_with(placeholder) ? site.url(text.substr(placeholder.size())) : text;
+  }
+};
+
+// Which frame the response is for, its own address (after a redirect, not
+// the request's) and, for an HTTP response only, its status.
+TEST_P(NavigationResponse, ReachesTheDelegateAsTheEngineReceivedIt) {
+  site.page("/page", "page");
+  site.page("/framed", "<iframe src='/frame'></iframe>");
+  site.page("/frame", "frame");
+  site.page("/data-framed", "<iframe src='data:text/html,inner'></iframe>");
+  site.redirect("/go", "/page");
+  const ResponseCase& c = GetParam();
+  view->loadRequest(platform::UrlRequest{platform::Url::parse(siteUrl(c.load))});
+  ASSERT_TRUE(settledAfter(c.expected.size()));
+  ASSERT_EQ(delegate->responses.size(), c.expected.size());
+  for (std::size_t i = 0; i < c.expected.size(); ++i) {
+    SCOPED_TRACE(i);
+    const platform::NavigationResponse& seen = delegate->responses[i];
+    EXPECT_EQ(seen.isForMainFrame, c.expected[i].isForMainFrame);
+    ASSERT_TRUE(seen.response.url);
+    EXPECT_EQ(seen.response.url->absoluteString(), siteUrl(c.expected[i].url));
+    EXPECT_EQ(seen.response.httpStatusCode, c.expected[i].httpStatusCode);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Responses, NavigationResponse,
+    ::testing::Values(
+        ResponseCase{"Page", "{site}/page", {{true, "{site}/page", 200}}},
+        ResponseCase{"MissingPage", "{site}/desktop", {{true, "{site}/desktop", 404}}},
+        ResponseCase{"RedirectedPageHasTheAddressItCameFrom", "{site}/go", {{true, "{site}/page", 200}}},
+        ResponseCase{"FrameOfAPage", "{site}/framed", {{true, "{site}/framed", 200}, {false, "{site}/frame", 200}}},
+        ResponseCase{"DataFrameHasNoStatus",
+                     "{site}/data-framed",
+                     {{true, "{site}/data-framed", 200}, {false, "data:text/html,inner", std::nullopt}}},
+        ResponseCase{"DataPageHasNoStatus", "data:text/html,page", {{true, "data:text/html,page", std::nullopt}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WebViewTest, CancelledResponseIsNotShownAndADroppedHandlerLetsItThrough) {
+  site.page("/page", "<title>page</title>page");
+  site.page("/refused", "<title>refused</title>refused");
+  site.page("/dropped", "<title>dropped</title>dropped");
+  load("/page");
+  ASSERT_TRUE(runUntil([&] { return std::string(title(view)) == "page"; }));
+  load("/refused");
+  ASSERT_TRUE(settledAfter(2));
+  EXPECT_STREQ(title(view), "page");
+  load("/dropped");
+  EXPECT_TRUE(runUntil([&] { return std::string(title(view)) == "dropped"; }));
 }
 
 }  // namespace

@@ -59,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
                       AllowCase{"PaymentPage", "https://checkout.stripe.com/pay", true},
                       AllowCase{"BlankPage", "about:blank", true},
                       AllowCase{"DataPage", "data:text/html,hi", true},
+                      AllowCase{"OwnBlob", "blob:" + product("/5c1d"), true},
+                      AllowCase{"PaymentBlob", "blob:https://checkout.stripe.com/5c1d", true},
+                      AllowCase{"OutsideBlob", "blob:https://outside.example/5c1d", false},
+                      AllowCase{"OpaqueBlob", "blob:null/5c1d", false},
+                      AllowCase{"UnreadableBlob", "blob:" + product(":99999/5c1d"), false},
                       AllowCase{"Empty", "", false},
                       AllowCase{"Unparsable", product(":99999/desktop"), false},
                       AllowCase{"OutsideHost", "https://outside.example/", false},
@@ -84,6 +89,9 @@ TEST(GuardedRequestUri, LeavesAllowedAndSubFrameRequestsAlone) {
   EXPECT_EQ(guardedRequestUri({product("/a"), product("/a"), std::nullopt}), std::nullopt);
   EXPECT_EQ(guardedRequestUri({"https://outside.example/", product("/a"), std::nullopt}), std::nullopt);
   EXPECT_EQ(guardedRequestUri({api("/auth/desktop/start"), product("/a"), std::nullopt}), std::nullopt);
+  const std::string ownBlob = "blob:" + product("/5c1d");
+  EXPECT_EQ(guardedRequestUri({ownBlob, ownBlob, std::nullopt}), std::nullopt);
+  EXPECT_EQ(guardedRequestUri({"blob:https://outside.example/5c1d", product("/a"), std::nullopt}), std::nullopt);
 }
 
 class HostileMainFrameRequest : public ::testing::TestWithParam<std::string> {};
@@ -103,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "%%%:%", "https://" + std::string(100000, 'a') + ".example/", ":", "https:",
                       "https://user:pass@" + std::string(kProductDomain) + "@outside.example/",
                       product(":99999/desktop"), "https://[" + std::string(kProductDomain) + "/desktop",
-                      std::string(kProductDomain) + "/desktop", std::string("https://\0") + "x"));
+                      std::string(kProductDomain) + "/desktop", std::string("https://\0") + "x",
+                      "blob:https://outside.example/5c1d", "blob:null/5c1d",
+                      "blob:https://" + std::string(kProductDomain) + "@outside.example/5c1d"));
 
 }  // namespace
 }  // namespace vivi::gtk

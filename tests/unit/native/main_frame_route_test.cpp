@@ -38,5 +38,35 @@ INSTANTIATE_TEST_SUITE_P(
                       RouteCase{"mailto:someone@{d}", MainFrameRoute::Workspace},
                       RouteCase{"rovorovivuz://api.{d}/auth/desktop/start", MainFrameRoute::SystemSignIn}));
 
+// A blob: address shows in the window only when the origin it carries is a
+// web origin that stays; any other one goes nowhere, the browser included.
+INSTANTIATE_TEST_SUITE_P(
+    Blobs, MainFrameRouteOf,
+    ::testing::Values(RouteCase{"blob:https://{d}/5c1d", MainFrameRoute::Window},
+                      RouteCase{"blob:http://www.{d}:8443/5c1d#part", MainFrameRoute::Window},
+                      RouteCase{"BLOB:https://checkout.stripe.com/5c1d", MainFrameRoute::Window},
+                      RouteCase{"blob:https://accounts.google.com/5c1d", MainFrameRoute::Window},
+                      RouteCase{"blob:https://{d}/exit", MainFrameRoute::Window},
+                      RouteCase{"blob:https://outside.example/5c1d", MainFrameRoute::Refused},
+                      RouteCase{"blob:https://outside.example/5c1d?https://{d}/", MainFrameRoute::Refused},
+                      RouteCase{"blob:https://{d}.outside.example/5c1d", MainFrameRoute::Refused},
+                      RouteCase{"blob:https://{d}@outside.example/5c1d", MainFrameRoute::Refused},
+                      RouteCase{"blob:https://outside.example\\@{d}/5c1d", MainFrameRoute::Refused},
+                      RouteCase{"blob:null/5c1d", MainFrameRoute::Refused},
+                      RouteCase{"blob:about:blank", MainFrameRoute::Refused},
+                      RouteCase{"blob:data:text/html,x", MainFrameRoute::Refused},
+                      RouteCase{"blob:blob:https://{d}/5c1d", MainFrameRoute::Refused},
+                      RouteCase{"blob:file:///{d}/5c1d", MainFrameRoute::Refused},
+                      RouteCase{"blob:rovorovivuz://{d}/5c1d", MainFrameRoute::Refused},
+                      RouteCase{"blob:https:///5c1d", MainFrameRoute::Refused},
+                      RouteCase{"blob:{d}/5c1d", MainFrameRoute::Refused},
+                      RouteCase{"blob:", MainFrameRoute::Refused}));
+
+TEST(BlobOrigin, IsTheAddressAfterTheSchemeAndOnlyForBlobs) {
+  EXPECT_EQ(blobOrigin(*testing::address("blob:https://{d}:8443/5c1d?q#f")), testing::address("https://{d}:8443/5c1d"));
+  EXPECT_EQ(blobOrigin(*testing::address("https://{d}/5c1d")), std::nullopt);
+  EXPECT_EQ(blobOrigin(*testing::address("blob:")), std::nullopt);
+}
+
 }  // namespace
 }  // namespace vivi

@@ -154,5 +154,76 @@ TEST_F(NewWindows, OpenFromAPopupThatNavigatesLaterIntoTheMainWebView) {
   EXPECT_TRUE(static_cast<testing::FakeWebView&>(*popup).loads.empty());
 }
 
+class HiddenPopupLimit : public testing::MainWindowFixture, public ::testing::Test {
+ protected:
+  // Fills popups to the limit; the popups, in order.
+  std::vector<std::shared_ptr<platform::WebView>> openToTheLimit() {
+    for (std::size_t i = 0; i < MainWindow::kHiddenPopupLimit; ++i) openPopup();
+    return popups();
+  }
+};
+
+TEST_F(HiddenPopupLimit, PastItARequestGetsNoWebViewAndNothingElseChanges) {
+  setUpWindow();
+  const auto full = openToTheLimit();
+  ASSERT_EQ(full.size(), MainWindow::kHiddenPopupLimit);
+  const std::size_t madeBefore = platform.webKitDouble.webViews.size();
+
+  for (const auto text : {std::optional<const char*>{}, std::optional<const char*>{"about:blank"},
+                          std::optional<const char*>{"blob:https://{d}/5c1d"}}) {
+    EXPECT_EQ(requestNewWindow(web(), text), nullptr);
+    EXPECT_EQ(requestNewWindow(full.front(), text), nullptr);
+  }
+
+  EXPECT_EQ(popups(), full);
+  EXPECT_EQ(platform.webKitDouble.webViews.size(), madeBefore);
+  EXPECT_TRUE(events().empty());
+  EXPECT_EQ(mainWebView().loads.size(), 1u);
+}
+
+TEST_F(HiddenPopupLimit, WebAddressesAreStillRoutedPastIt) {
+  setUpWindow();
+  const auto full = openToTheLimit();
+
+  EXPECT_EQ(requestNewWindow(web(), "https://{d}/games"), nullptr);
+  EXPECT_EQ(requestNewWindow(full.back(), "https://evil.test/"), nullptr);
+
+  EXPECT_THAT(events(), ElementsAreArray(testing::startingWith(
+                            {"webView1.loadRequest(https://{d}/games)", "workspace.openURL(https://evil.test/)"})));
+  EXPECT_EQ(popups(), full);
+}
+
+// How a hidden popup web view leaves the list.
+enum class Leaving { PageClosesIt, ItNavigatesToAWebAddress };
+
+class HiddenPopupLeaving : public HiddenPopupLimit, public ::testing::WithParamInterface<Leaving> {};
+
+TEST_P(HiddenPopupLeaving, FreesAPlaceForTheNextRequest) {
+  setUpWindow();
+  const auto full = openToTheLimit();
+  ASSERT_EQ(requestNewWindow(web(), std::nullopt), nullptr);
+  const auto leaving = full[2];
+  if (GetParam() == Leaving::PageClosesIt) {
+    window->webViewDidClose(leaving);
+  } else {
+    decide(leaving, "https://{d}/games");
+  }
+  ASSERT_EQ(popups().size(), MainWindow::kHiddenPopupLimit - 1);
+
+  const auto next = requestNewWindow(web(), std::nullopt);
+
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(popups().back(), next);
+  EXPECT_EQ(popups().size(), MainWindow::kHiddenPopupLimit);
+  EXPECT_EQ(requestNewWindow(web(), std::nullopt), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, HiddenPopupLeaving,
+                         ::testing::Values(Leaving::PageClosesIt, Leaving::ItNavigatesToAWebAddress),
+                         [](const auto& info) {
+                           return std::string(info.param == Leaving::PageClosesIt ? "PageClosesIt"
+                                                                                  : "ItNavigatesToAWebAddress");
+                         });
+
 }  // namespace
 }  // namespace vivi
