@@ -8,9 +8,14 @@
 namespace vivi::gtk::testing {
 
 // A small web site on the loopback interface, served from the main loop:
-// pages and redirects by path, with a count of the requests for each path.
+// pages, redirects and pages behind HTTP authentication by path, with a count
+// of the requests for each path.
 class LocalSite {
  public:
+  // The page behind authentication, and the one that asks for it.
+  static constexpr const char* kSignedInTitle = "Signed in";
+  static constexpr const char* kRefusedTitle = "Sign-in required";
+
   LocalSite();
   ~LocalSite();
 
@@ -19,14 +24,23 @@ class LocalSite {
 
   void page(const std::string& path, const std::string& html);
   void redirect(const std::string& path, const std::string& location);
+  // A page behind HTTP Basic authentication in the realm, which lets only
+  // maker / let-me-in in.
+  void basic(const std::string& path, const std::string& realm);
+  // A page behind HTTP Digest authentication, which lets nobody in.
+  void digest(const std::string& path);
   std::string url(const std::string& path) const;
   int hits(const std::string& path) const;
+  // The requests for the path that carried credentials.
+  int credentialed(const std::string& path) const;
 
  private:
   struct Answer {
     int status = 200;
     std::string body;
     std::string location;
+    // A challenge for the WWW-Authenticate header of a 401 answer.
+    std::string challenge;
   };
 
   static void serve(SoupServer* server, SoupServerMessage* message, const char* path, GHashTable* query,
@@ -36,6 +50,7 @@ class LocalSite {
   int port_ = 0;
   std::map<std::string, Answer> answers_;
   std::map<std::string, int> hits_;
+  std::map<std::string, int> credentialed_;
 };
 
 }  // namespace vivi::gtk::testing
