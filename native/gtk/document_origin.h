@@ -4,12 +4,13 @@
 
 namespace vivi::gtk {
 
-// The origin of the document a web view has just committed in its main frame
-// at `uri`, as the engine gives it that document: the address's scheme, host
-// and port; for a `blob:` address, those of the address it carries; for
-// `about:blank`, the origin `before` (what the view showed before, or for a
-// new window the page that opened it), which the blank document takes over.
-// Any other document (`data:`, `file:`, other `about:` pages) has no host.
-platform::SecurityOrigin committedDocumentOrigin(const char* uri, const platform::SecurityOrigin& before);
+// The origin of the main-frame document at `uri`, as far as its address tells
+// it: the address's scheme, host and port, or for a `blob:` address those of
+// the address it carries. A blank document (`about:blank`) has its creator's
+// origin, which its address does not tell; once its creator writes into it,
+// the engine gives it the creator's address instead. It has no host here, and
+// neither has any other document without one (`data:`, `file:`, other
+// `about:` pages).
+platform::SecurityOrigin documentOriginAt(const char* uri);
 
 }  // namespace vivi::gtk

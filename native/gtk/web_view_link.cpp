@@ -73,8 +73,6 @@ GtkWidget* onCreate(WebKitWebView* view, WebKitNavigationAction* navigationActio
   // The engine keeps no reference of its own to the view it is given: one
   // that nobody else holds would be gone before the engine could use it.
   if (made == nullptr || created.use_count() < 2) return nullptr;
-  // The new window's blank document has the origin of the page that opened it.
-  linkOf(WEBKIT_WEB_VIEW(made->widget())).documentOrigin = static_cast<WebViewLink*>(data)->documentOrigin;
   return made->widget();
 }
 

@@ -25,8 +25,8 @@ struct WebViewLink {
   bool allowsMagnification = true;
   // The refused answers to each protection space, of this web view's loads.
   std::shared_ptr<AuthenticationFailures> authenticationFailures = std::make_shared<AuthenticationFailures>();
-  // The origin of the document committed in the main frame; none before the
-  // first, or for a new window the origin of the page that opened it.
+  // The origin of the document shown in the main frame, as far as the engine
+  // tells it; none before the first.
   platform::SecurityOrigin documentOrigin;
   // The engine's questions about the page that the window may not have
   // answered yet; refused when the page goes.

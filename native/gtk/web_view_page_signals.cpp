@@ -100,9 +100,9 @@ gboolean onRunFileChooser(WebKitWebView* view, WebKitFileChooserRequest* request
   return TRUE;
 }
 
-// The question is about the document committed in the view, whose origin
-// the view recorded when it committed: not the address of a load that may
-// have started since.
+// The question is about the document shown in the view, whose origin the
+// view recorded when it came: not the address of a load that may have
+// started since.
 gboolean askMediaCapture(WebKitWebView* view, WebKitUserMediaPermissionRequest* request, WebViewLink& link) {
   const auto type = mediaCaptureTypeOf(webkit_user_media_permission_is_for_audio_device(request),
                                        webkit_user_media_permission_is_for_video_device(request),
@@ -183,8 +183,18 @@ void onWebProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReas
 void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
   if (event != WEBKIT_LOAD_COMMITTED) return;
   WebViewLink& link = linkFrom(data);
-  link.documentOrigin = committedDocumentOrigin(webkit_web_view_get_uri(view), link.documentOrigin);
+  link.documentOrigin = documentOriginAt(webkit_web_view_get_uri(view));
   link.questions.refuseAll();
+}
+
+// The view's address also changes, with no load, when the document's own
+// address changes: a page written by another document takes that document's
+// address (and it is of the same origin), a page's history entries keep its
+// origin. While a load goes on, the address is that of a document that is not
+// there yet, and says nothing of the one shown.
+void onUriChanged(WebKitWebView* view, GParamSpec*, gpointer data) {
+  if (webkit_web_view_is_loading(view)) return;
+  linkFrom(data).documentOrigin = documentOriginAt(webkit_web_view_get_uri(view));
 }
 
 // The engine does not take back the questions of a view that goes.
@@ -227,6 +237,7 @@ void connectPageSignals(WebKitWebView* view, WebViewLink& link) {
   g_signal_connect(view, "run-file-chooser", G_CALLBACK(onRunFileChooser), &link);
   g_signal_connect(view, "permission-request", G_CALLBACK(onPermissionRequest), &link);
   g_signal_connect(view, "load-changed", G_CALLBACK(onLoadChanged), &link);
+  g_signal_connect(view, "notify::uri", G_CALLBACK(onUriChanged), &link);
   g_signal_connect(view, "destroy", G_CALLBACK(onDestroy), &link);
   connectAuthentication(view, link);
 }

@@ -5,6 +5,8 @@ import json
 import pathlib
 import ssl
 import tempfile
+import threading
+import time
 import unittest
 import urllib.error
 import urllib.request
@@ -96,6 +98,21 @@ class StandInSiteTest(unittest.TestCase):
         self.assertEqual([(connection.host, connection.refused) for connection in self.site.connections(after=mark)],
                          [("viviworld.example", True)])
         self.assertEqual(self.site.requests(after=mark), [])
+
+    def test_held_path_is_answered_once_it_is_released(self):
+        self.site.hold("/games")
+        answered: list[int] = []
+        waiting = threading.Thread(target=lambda: answered.append(self.fetch("https://outside.test/games")[0]))
+        waiting.start()
+        deadline = time.monotonic() + 10
+        while not self.site.requests(path="/games") and time.monotonic() < deadline:
+            time.sleep(0.01)
+        self.assertTrue(self.site.requests(path="/games"))
+        self.assertEqual(self.fetch("https://viviworld.example/desktop")[0], 200)
+        self.assertEqual(answered, [])
+        self.site.release("/games")
+        waiting.join(timeout=10)
+        self.assertEqual(answered, [200])
 
     def test_protected_pages_ask_for_credentials_and_record_what_was_sent(self):
         def basic(user: str, password: str) -> dict[str, str]:

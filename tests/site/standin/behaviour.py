@@ -3,6 +3,9 @@
 import dataclasses
 import threading
 
+# How long a held request waits at the most before it is answered all the same.
+LONGEST_HOLD = 60.0
+
 
 @dataclasses.dataclass
 class Behaviour:
@@ -16,8 +19,33 @@ class Behaviour:
     games_link: str | None = None
     # When false the sign-in page waits for the user instead of sending the browser to the callback.
     sign_in_forwards: bool = True
+    # Path -> what requests for that path wait on before they are answered, on every host.
+    held: dict[str, threading.Event] = dataclasses.field(default_factory=dict)
     lock: threading.Lock = dataclasses.field(default_factory=threading.Lock, repr=False)
 
     def status_for(self, path: str) -> int | None:
         with self.lock:
             return self.statuses.get(path)
+
+    def hold(self, path: str) -> None:
+        with self.lock:
+            self.held.setdefault(path, threading.Event())
+
+    def release(self, path: str) -> None:
+        with self.lock:
+            event = self.held.pop(path, None)
+        if event is not None:
+            event.set()
+
+    def release_all(self) -> None:
+        with self.lock:
+            events, self.held = list(self.held.values()), {}
+        for event in events:
+            event.set()
+
+    def wait_while_held(self, path: str) -> None:
+        """Returns once path is released, or after LONGEST_HOLD seconds."""
+        with self.lock:
+            event = self.held.get(path)
+        if event is not None:
+            event.wait(LONGEST_HOLD)

@@ -73,6 +73,7 @@ class StandInSite:
         return self
 
     def stop(self) -> None:
+        self.behaviour.release_all()
         self._proxy.stop()
         for server in self._servers:
             server.shutdown()
@@ -115,6 +116,13 @@ class StandInSite:
 
     def set_sign_in_forwards(self, forwards: bool) -> None:
         self.behaviour.sign_in_forwards = forwards
+
+    def hold(self, path: str) -> None:
+        """Requests for path, on every host, get no answer until release(path) (a minute at the most)."""
+        self.behaviour.hold(path)
+
+    def release(self, path: str) -> None:
+        self.behaviour.release(path)
 
     def set_basic_credentials(self, user: str, password: str) -> None:
         """The only credentials that the Basic-protected pages (/__basic) accept."""

@@ -1,5 +1,7 @@
 #include "tests/unit/gtk/local_site.h"
 
+#include <utility>
+
 namespace vivi::gtk::testing {
 namespace {
 
@@ -19,22 +21,35 @@ LocalSite::LocalSite() : server_(soup_server_new(nullptr, nullptr)) {
 }
 
 LocalSite::~LocalSite() {
+  for (const auto& [path, messages] : waiting_) {
+    for (SoupServerMessage* message : messages) g_object_unref(message);
+  }
   soup_server_disconnect(server_);
   g_object_unref(server_);
 }
 
-void LocalSite::page(const std::string& path, const std::string& html) { answers_[path] = Answer{200, html, {}, {}}; }
+void LocalSite::page(const std::string& path, const std::string& html) { answers_[path] = Answer{200, html, {}, {}, false}; }
 
 void LocalSite::redirect(const std::string& path, const std::string& location) {
-  answers_[path] = Answer{302, {}, location, {}};
+  answers_[path] = Answer{302, {}, location, {}, false};
 }
 
 void LocalSite::basic(const std::string& path, const std::string& realm) {
-  answers_[path] = Answer{401, titled(kRefusedTitle), {}, "Basic realm=\"" + realm + "\""};
+  answers_[path] = Answer{401, titled(kRefusedTitle), {}, "Basic realm=\"" + realm + "\"", false};
 }
 
 void LocalSite::digest(const std::string& path) {
-  answers_[path] = Answer{401, titled(kRefusedTitle), {}, "Digest realm=\"Digest\", qop=\"auth\", nonce=\"0\""};
+  answers_[path] = Answer{401, titled(kRefusedTitle), {}, "Digest realm=\"Digest\", qop=\"auth\", nonce=\"0\"", false};
+}
+
+void LocalSite::held(const std::string& path, const std::string& html) { answers_[path] = Answer{200, html, {}, {}, true}; }
+
+void LocalSite::release(const std::string& path) {
+  answers_[path].held = false;
+  for (SoupServerMessage* message : std::exchange(waiting_[path], {})) {
+    soup_server_message_unpause(message);
+    g_object_unref(message);
+  }
 }
 
 std::string LocalSite::url(const std::string& path) const {
@@ -80,6 +95,10 @@ void LocalSite::serve(SoupServer*, SoupServerMessage* message, const char* path,
   }
   soup_server_message_set_status(message, answer.status, nullptr);
   soup_server_message_set_response(message, "text/html", SOUP_MEMORY_COPY, answer.body.data(), answer.body.size());
+  if (answer.held) {
+    soup_server_message_pause(message);
+    site->waiting_[path].push_back(static_cast<SoupServerMessage*>(g_object_ref(message)));
+  }
 }
 
 }  // namespace vivi::gtk::testing

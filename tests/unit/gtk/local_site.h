@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace vivi::gtk::testing {
 
@@ -29,7 +30,11 @@ class LocalSite {
   void basic(const std::string& path, const std::string& realm);
   // A page behind HTTP Digest authentication, which lets nobody in.
   void digest(const std::string& path);
+  // A page whose answer waits until release(path).
+  void held(const std::string& path, const std::string& html);
+  void release(const std::string& path);
   std::string url(const std::string& path) const;
+  int port() const { return port_; }
   int hits(const std::string& path) const;
   // The requests for the path that carried credentials.
   int credentialed(const std::string& path) const;
@@ -41,6 +46,8 @@ class LocalSite {
     std::string location;
     // A challenge for the WWW-Authenticate header of a 401 answer.
     std::string challenge;
+    // Whether the answer waits for release().
+    bool held = false;
   };
 
   static void serve(SoupServer* server, SoupServerMessage* message, const char* path, GHashTable* query,
@@ -51,6 +58,8 @@ class LocalSite {
   std::map<std::string, Answer> answers_;
   std::map<std::string, int> hits_;
   std::map<std::string, int> credentialed_;
+  // The requests that wait, by path.
+  std::map<std::string, std::vector<SoupServerMessage*>> waiting_;
 };
 
 }  // namespace vivi::gtk::testing
