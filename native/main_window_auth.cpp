@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "native/main_window.h"
+#include "native/sheet_answer.h"
 
 namespace vivi {
 
@@ -31,8 +32,7 @@ void MainWindow::didReceiveAuthenticationChallenge(const std::shared_ptr<platfor
   alert->addButtonWithTitle("Cancel");
   alert->setInitialFirstResponder(user);
 
-  alert->beginSheetModalForWindow(*window_, [user, password, completionHandler = std::move(completionHandler)](
-                                                platform::ModalResponse response) {
+  auto answer = [user, password, completionHandler = std::move(completionHandler)](platform::ModalResponse response) {
     if (response == platform::kAlertFirstButtonReturn) {
       completionHandler(AuthChallengeDisposition::UseCredential,
                         platform::Credential{user->stringValue(), password->stringValue(),
@@ -40,7 +40,8 @@ void MainWindow::didReceiveAuthenticationChallenge(const std::shared_ptr<platfor
     } else {
       completionHandler(AuthChallengeDisposition::CancelAuthenticationChallenge, std::nullopt);
     }
-  });
+  };
+  alert->beginSheetModalForWindow(*window_, answerOnFirstEnd(std::move(answer)));
 }
 
 }  // namespace vivi

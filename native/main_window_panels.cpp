@@ -2,6 +2,7 @@
 
 #include "native/main_window.h"
 #include "native/product_domain.h"
+#include "native/sheet_answer.h"
 
 namespace vivi {
 
@@ -29,8 +30,8 @@ void MainWindow::runJavaScriptAlertPanelWithMessage(const std::shared_ptr<platfo
   const auto alert = platform_.panels().makeAlert();
   alert->setMessageText(message);
   alert->addButtonWithTitle("OK");
-  alert->beginSheetModalForWindow(*window_, [completionHandler = std::move(completionHandler)](
-                                                platform::ModalResponse) { completionHandler(); });
+  auto answer = [completionHandler = std::move(completionHandler)](platform::ModalResponse) { completionHandler(); };
+  alert->beginSheetModalForWindow(*window_, answerOnFirstEnd(std::move(answer)));
 }
 
 void MainWindow::runJavaScriptConfirmPanelWithMessage(const std::shared_ptr<platform::WebView>& /*webView*/,
@@ -41,10 +42,10 @@ void MainWindow::runJavaScriptConfirmPanelWithMessage(const std::shared_ptr<plat
   alert->setMessageText(message);
   alert->addButtonWithTitle("OK");
   alert->addButtonWithTitle("Cancel");
-  alert->beginSheetModalForWindow(*window_, [completionHandler = std::move(completionHandler)](
-                                                platform::ModalResponse response) {
+  auto answer = [completionHandler = std::move(completionHandler)](platform::ModalResponse response) {
     completionHandler(response == platform::kAlertFirstButtonReturn);
-  });
+  };
+  alert->beginSheetModalForWindow(*window_, answerOnFirstEnd(std::move(answer)));
 }
 
 void MainWindow::runOpenPanelWithParameters(const std::shared_ptr<platform::WebView>& /*webView*/,
@@ -53,14 +54,14 @@ void MainWindow::runOpenPanelWithParameters(const std::shared_ptr<platform::WebV
                                             platform::OpenPanelCompletionHandler completionHandler) {
   const auto panel = platform_.panels().makeOpenPanel();
   panel->setAllowsMultipleSelection(parameters.allowsMultipleSelection);
-  panel->beginSheetModalForWindow(*window_, [panel, completionHandler = std::move(completionHandler)](
-                                                platform::ModalResponse response) {
+  auto answer = [panel, completionHandler = std::move(completionHandler)](platform::ModalResponse response) {
     if (response == platform::kModalResponseOK) {
       completionHandler(panel->URLs());
     } else {
       completionHandler(std::nullopt);
     }
-  });
+  };
+  panel->beginSheetModalForWindow(*window_, answerOnFirstEnd(std::move(answer)));
 }
 
 void MainWindow::_webViewDidRequestPointerLock(const std::shared_ptr<platform::WebView>& /*webView*/,

@@ -2,7 +2,9 @@
 
 #include <deque>
 #include <utility>
+#include <vector>
 
+#include "native/gtk/engine_question.h"
 #include "native/gtk/gobject_ref.h"
 
 namespace vivi::gtk {
@@ -14,6 +16,10 @@ struct Sheet {
   ObjectRef<GtkDialog> dialog;
   std::function<void(int)> ended;
   std::shared_ptr<void> owner;
+  // The engine's question the sheet was begun for, if any.
+  std::weak_ptr<const EngineQuestion> question;
+
+  bool isFor(const EngineQuestion& asked) const { return question.lock().get() == &asked; }
 };
 
 class SheetQueue {
@@ -27,9 +33,28 @@ class SheetQueue {
     if (!showing_ && !ending_) showNext();
   }
 
+  // Ends the sheets of a question that no longer applies: the waiting ones
+  // are dropped, the one on show closes; each ends with GTK_RESPONSE_NONE.
+  void endSheetsOf(const EngineQuestion& question) {
+    std::vector<Sheet> dropped;
+    for (auto sheet = waiting_.begin(); sheet != waiting_.end();) {
+      if (sheet->isFor(question)) {
+        dropped.push_back(std::move(*sheet));
+        sheet = waiting_.erase(sheet);
+      } else {
+        ++sheet;
+      }
+    }
+    for (Sheet& sheet : dropped) {
+      sheet.ended(GTK_RESPONSE_NONE);
+      gtk_widget_destroy(GTK_WIDGET(sheet.dialog.get()));
+    }
+    if (showing_ && showing_->isFor(question)) endShowing(GTK_RESPONSE_NONE);
+  }
+
  private:
   void showNext() {
-    if (waiting_.empty() || windowGone_) return;
+    if (showing_ || waiting_.empty() || windowGone_) return;
     showing_ = std::make_unique<Sheet>(std::move(waiting_.front()));
     waiting_.pop_front();
     GtkWindow* dialog = GTK_WINDOW(showing_->dialog.get());
@@ -97,13 +122,29 @@ SheetQueue& queueOf(GtkWindow* window) {
 
 void beginSheet(GtkWindow* window, GtkDialog* dialog, std::function<void(int response)> ended,
                 std::shared_ptr<void> owner) {
-  Sheet sheet{ObjectRef<GtkDialog>::retain(dialog), std::move(ended), std::move(owner)};
+  Sheet sheet{ObjectRef<GtkDialog>::retain(dialog), std::move(ended), std::move(owner), EngineQuestion::asked()};
   if (window == nullptr) {
     sheet.ended(GTK_RESPONSE_NONE);
     gtk_widget_destroy(GTK_WIDGET(dialog));
     return;
   }
   queueOf(window).add(std::move(sheet));
+}
+
+void endSheetsOf(const EngineQuestion& question) {
+  // Ending a sheet may close windows: every window is held while the queues
+  // are gone through.
+  std::vector<ObjectRef<GtkWindow>> windows;
+  GList* toplevels = gtk_window_list_toplevels();
+  for (GList* item = toplevels; item != nullptr; item = item->next) {
+    windows.push_back(ObjectRef<GtkWindow>::retain(GTK_WINDOW(item->data)));
+  }
+  g_list_free(toplevels);
+  for (const auto& window : windows) {
+    if (auto* queue = static_cast<SheetQueue*>(g_object_get_data(G_OBJECT(window.get()), kQueueKey))) {
+      queue->endSheetsOf(question);
+    }
+  }
 }
 
 }  // namespace vivi::gtk

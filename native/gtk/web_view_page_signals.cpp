@@ -5,12 +5,14 @@
 #include <utility>
 #include <vector>
 
-#include "native/gtk/authentication_failures.h"
+#include "native/gtk/document_origin.h"
+#include "native/gtk/engine_media_capture.h"
 #include "native/gtk/file_url.h"
 #include "native/gtk/gobject_ref.h"
 #include "native/gtk/gtk_web_view.h"
 #include "native/gtk/once_handler.h"
 #include "native/gtk/permission_dialog.h"
+#include "native/gtk/web_view_authentication.h"
 
 namespace vivi::gtk {
 namespace {
@@ -98,54 +100,48 @@ gboolean onRunFileChooser(WebKitWebView* view, WebKitFileChooserRequest* request
   return TRUE;
 }
 
-platform::SecurityOrigin topLevelOrigin(WebKitWebView* view) {
-  platform::SecurityOrigin origin;
-  const char* uri = webkit_web_view_get_uri(view);
-  if (uri == nullptr) return origin;
-  WebKitSecurityOrigin* engineOrigin = webkit_security_origin_new_for_uri(uri);
-  if (const char* protocol = webkit_security_origin_get_protocol(engineOrigin)) origin.protocol = protocol;
-  if (const char* host = webkit_security_origin_get_host(engineOrigin)) origin.host = host;
-  origin.port = webkit_security_origin_get_port(engineOrigin);
-  webkit_security_origin_unref(engineOrigin);
-  return origin;
-}
-
+// The question is about the document shown in the view, whose origin the
+// view recorded when it came: not the address of a load that may have
+// started since.
 gboolean askMediaCapture(WebKitWebView* view, WebKitUserMediaPermissionRequest* request, WebViewLink& link) {
-  const bool audio = webkit_user_media_permission_is_for_audio_device(request);
-  const bool video = webkit_user_media_permission_is_for_video_device(request);
-  if (webkit_user_media_permission_is_for_display_device(request) || (!audio && !video)) return FALSE;
+  const auto type = mediaCaptureTypeOf(webkit_user_media_permission_is_for_audio_device(request),
+                                       webkit_user_media_permission_is_for_video_device(request),
+                                       webkit_user_media_permission_is_for_display_device(request));
+  if (!type) return FALSE;
   const auto delegate = link.uiDelegate.lock();
   if (!delegate) return FALSE;
 
-  const auto type = audio && video ? platform::MediaCaptureType::CameraAndMicrophone
-                    : video        ? platform::MediaCaptureType::Camera
-                                   : platform::MediaCaptureType::Microphone;
-  const platform::SecurityOrigin origin = topLevelOrigin(view);
   auto held = ObjectRef<WebKitPermissionRequest>::retain(WEBKIT_PERMISSION_REQUEST(request));
-  auto allowOrDeny = [held](bool allowed) {
+  auto question = std::make_shared<EngineQuestion>([held] { webkit_permission_request_deny(held.get()); });
+  link.questions.add(question);
+  auto answer = [held, question](bool allowed) {
+    if (!question->close()) return;
     if (allowed) {
       webkit_permission_request_allow(held.get());
     } else {
       webkit_permission_request_deny(held.get());
     }
   };
-  auto ownView = ObjectRef<WebKitWebView>::retain(view);
-  auto decide = [allowOrDeny, ownView, host = origin.host.value_or(""), type](platform::PermissionDecision decision) {
+  auto window = ObjectRef<GtkWindow>::retain(windowFor(view));
+  auto decide = [answer, question, window, host = link.documentOrigin.host.value_or(""),
+                 type = *type](platform::PermissionDecision decision) {
     switch (decision) {
       case platform::PermissionDecision::Grant:
-        allowOrDeny(true);
+        answer(true);
         return;
       case platform::PermissionDecision::Deny:
-        allowOrDeny(false);
+        answer(false);
         return;
-      case platform::PermissionDecision::Prompt:
-        askForMediaCapture(windowFor(ownView.get()), host, type, allowOrDeny);
+      case platform::PermissionDecision::Prompt: {
+        const EngineQuestion::Asking asking(question);
+        askForMediaCapture(window.get(), host, type, answer);
         return;
+      }
     }
   };
   delegate->requestMediaCapturePermissionForOrigin(
-      wrapperOf(view), origin, kAskingFrame, type,
-      onceHandler<platform::PermissionDecision>(std::move(decide), [allowOrDeny] { allowOrDeny(false); }));
+      wrapperOf(view), link.documentOrigin, kAskingFrame, *type,
+      onceHandler<platform::PermissionDecision>(std::move(decide), [question] { question->refuse(); }));
   return TRUE;
 }
 
@@ -173,105 +169,36 @@ gboolean onPermissionRequest(WebKitWebView* view, WebKitPermissionRequest* reque
   return FALSE;
 }
 
-platform::AuthenticationMethod methodOf(WebKitAuthenticationScheme scheme) {
-  switch (scheme) {
-    case WEBKIT_AUTHENTICATION_SCHEME_HTTP_BASIC:
-      return platform::AuthenticationMethod::HttpBasic;
-    case WEBKIT_AUTHENTICATION_SCHEME_HTTP_DIGEST:
-      return platform::AuthenticationMethod::HttpDigest;
-    case WEBKIT_AUTHENTICATION_SCHEME_HTML_FORM:
-      return platform::AuthenticationMethod::HtmlForm;
-    case WEBKIT_AUTHENTICATION_SCHEME_NTLM:
-      return platform::AuthenticationMethod::Ntlm;
-    case WEBKIT_AUTHENTICATION_SCHEME_NEGOTIATE:
-      return platform::AuthenticationMethod::Negotiate;
-    case WEBKIT_AUTHENTICATION_SCHEME_CLIENT_CERTIFICATE_REQUESTED:
-    case WEBKIT_AUTHENTICATION_SCHEME_CLIENT_CERTIFICATE_PIN_REQUESTED:
-      return platform::AuthenticationMethod::ClientCertificate;
-    case WEBKIT_AUTHENTICATION_SCHEME_SERVER_TRUST_EVALUATION_REQUESTED:
-      return platform::AuthenticationMethod::ServerTrust;
-    default:
-      break;
-  }
-  return platform::AuthenticationMethod::Default;
-}
-
-// Every web view of the process shares the engine's session, so the count of
-// failures is shared too.
-AuthenticationFailures& authenticationFailures() {
-  static AuthenticationFailures failures;
-  return failures;
-}
-
-ProtectionSpaceKey protectionSpaceOf(WebKitAuthenticationRequest* request) {
-  const char* host = webkit_authentication_request_get_host(request);
-  const char* realm = webkit_authentication_request_get_realm(request);
-  return ProtectionSpaceKey{host != nullptr ? host : "", static_cast<int>(webkit_authentication_request_get_port(request)),
-                            realm != nullptr ? realm : "",
-                            static_cast<int>(webkit_authentication_request_get_scheme(request))};
-}
-
-void onAuthenticated(WebKitAuthenticationRequest* request, WebKitCredential*, gpointer) {
-  authenticationFailures().succeeded(protectionSpaceOf(request));
-}
-
-gboolean onAuthenticate(WebKitWebView* view, WebKitAuthenticationRequest* request, gpointer data) {
-  const auto delegate = linkFrom(data).navigationDelegate.lock();
-  if (!delegate) return FALSE;
-
-  const ProtectionSpaceKey space = protectionSpaceOf(request);
-  platform::AuthenticationChallenge challenge;
-  const char* host = webkit_authentication_request_get_host(request);
-  if (host != nullptr && *host != '\0') challenge.protectionSpace.host = host;
-  challenge.protectionSpace.port = space.port;
-  if (const char* realm = webkit_authentication_request_get_realm(request)) challenge.protectionSpace.realm = realm;
-  challenge.protectionSpace.authenticationMethod = methodOf(webkit_authentication_request_get_scheme(request));
-  challenge.previousFailureCount =
-      authenticationFailures().challenged(space, webkit_authentication_request_is_retry(request));
-  g_signal_connect(request, "authenticated", G_CALLBACK(onAuthenticated), nullptr);
-
-  auto held = ObjectRef<WebKitAuthenticationRequest>::retain(request);
-  // Default handling is the engine's own, which only the signal's return can
-  // ask for; given later, the load goes on without a credential.
-  auto answeredNow = std::make_shared<bool>(true);
-  auto defaultNow = std::make_shared<bool>(false);
-  auto answer = [held, answeredNow, defaultNow](platform::AuthChallengeDisposition disposition,
-                                                std::optional<platform::Credential> credential) {
-    switch (disposition) {
-      case platform::AuthChallengeDisposition::UseCredential: {
-        WebKitCredential* given =
-            credential ? webkit_credential_new(credential->user.c_str(), credential->password.c_str(),
-                                               WEBKIT_CREDENTIAL_PERSISTENCE_FOR_SESSION)
-                       : nullptr;
-        webkit_authentication_request_authenticate(held.get(), given);
-        if (given != nullptr) webkit_credential_free(given);
-        return;
-      }
-      case platform::AuthChallengeDisposition::PerformDefaultHandling:
-        if (*answeredNow) {
-          *defaultNow = true;
-        } else {
-          webkit_authentication_request_authenticate(held.get(), nullptr);
-        }
-        return;
-      case platform::AuthChallengeDisposition::CancelAuthenticationChallenge:
-        webkit_authentication_request_cancel(held.get());
-        return;
-    }
-  };
-  delegate->didReceiveAuthenticationChallenge(
-      wrapperOf(view), challenge,
-      onceHandler<platform::AuthChallengeDisposition, std::optional<platform::Credential>>(
-          std::move(answer), [held] { webkit_authentication_request_cancel(held.get()); }));
-  *answeredNow = false;
-  return *defaultNow ? FALSE : TRUE;
-}
-
+// The page that the engine's open questions were about is gone with its web
+// process: they are refused before the window hears of it.
 void onWebProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReason, gpointer data) {
+  linkFrom(data).questions.refuseAll();
   if (const auto delegate = linkFrom(data).navigationDelegate.lock()) {
     delegate->webViewWebContentProcessDidTerminate(wrapperOf(view));
   }
 }
+
+// A new document replaces the one the open questions were about; its origin
+// is what later questions are judged by.
+void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+  if (event != WEBKIT_LOAD_COMMITTED) return;
+  WebViewLink& link = linkFrom(data);
+  link.documentOrigin = documentOriginAt(webkit_web_view_get_uri(view));
+  link.questions.refuseAll();
+}
+
+// The view's address also changes, with no load, when the document's own
+// address changes: a page written by another document takes that document's
+// address (and it is of the same origin), a page's history entries keep its
+// origin. While a load goes on, the address is that of a document that is not
+// there yet, and says nothing of the one shown.
+void onUriChanged(WebKitWebView* view, GParamSpec*, gpointer data) {
+  if (webkit_web_view_is_loading(view)) return;
+  linkFrom(data).documentOrigin = documentOriginAt(webkit_web_view_get_uri(view));
+}
+
+// The engine does not take back the questions of a view that goes.
+void onDestroy(GtkWidget*, gpointer data) { linkFrom(data).questions.refuseAll(); }
 
 }  // namespace
 
@@ -313,7 +240,10 @@ void connectPageSignals(WebKitWebView* view, WebViewLink& link) {
   g_signal_connect(view, "script-dialog", G_CALLBACK(onScriptDialog), &link);
   g_signal_connect(view, "run-file-chooser", G_CALLBACK(onRunFileChooser), &link);
   g_signal_connect(view, "permission-request", G_CALLBACK(onPermissionRequest), &link);
-  g_signal_connect(view, "authenticate", G_CALLBACK(onAuthenticate), &link);
+  g_signal_connect(view, "load-changed", G_CALLBACK(onLoadChanged), &link);
+  g_signal_connect(view, "notify::uri", G_CALLBACK(onUriChanged), &link);
+  g_signal_connect(view, "destroy", G_CALLBACK(onDestroy), &link);
+  connectAuthentication(view, link);
 }
 
 }  // namespace vivi::gtk

@@ -1,15 +1,20 @@
 """HTTP authentication: a Basic challenge gets the shell's sign-in dialog over the main window, the
-credential typed there reaches the site, Cancel sends none, and after three refusals the engine
-answers by itself. Other kinds of challenge keep the engine's own handling.
+credential typed there reaches the site and Cancel sends none. After three refusals, and for every
+other kind of challenge, the request goes on without a credential: no dialog, not even the engine's
+own form, and the page shows the server's 401 answer. A sign-in whose load goes away closes.
 """
 
 import base64
+import urllib.parse
 
-from harness import ShellTestCase, stays_false
-from harness.sheets import sheets, type_text, wait_for_no_sheet, wait_for_sheet
+from harness import ShellTestCase, stays_false, wait_for, wait_until_settled
+from harness.sheets import leave_under, sheets, type_text, wait_for_no_sheet, wait_for_sheet
 
 BASIC = "/__basic/area"
 DIGEST = "/__digest"
+ASK = "/panels/ask.html"
+# The title of the stand-in site's 401 page.
+REFUSED_TITLE = "Sign-in required"
 QUIET_PERIOD = 2.0
 
 
@@ -25,7 +30,7 @@ class AuthenticationTest(ShellTestCase):
         self.wait_for_report("/desktop", after=start)
         mark = self.site.mark()
         run.click_centre()
-        self.wait_for_request(path, after=mark)
+        self.wait_for_request(urllib.parse.urlsplit(path).path, after=mark)
         return run, mark
 
     def authorizations(self, after: int, path: str = BASIC) -> list[str | None]:
@@ -58,19 +63,38 @@ class AuthenticationTest(ShellTestCase):
         run.key("ctrl+shift+h")
         self.wait_for_report("/desktop", after=home)
 
-    def test_three_refusals_end_in_the_engines_own_handling(self):
+    def test_three_refusals_show_the_servers_401_page_without_a_fourth_dialog(self):
         run, mark = self.open_protected()
         shown = []
         for attempt in range(3):
             sheet = wait_for_sheet(run, besides=tuple(shown))
             shown.append(sheet)
             self.sign_in(run, sheet, "maker", f"wrong-{attempt}")
+        # The page itself says what it shows: the 401 page, not a form of the engine's over the last page.
+        self.assertEqual(self.wait_for_report(BASIC, after=mark).data["title"], REFUSED_TITLE)
         wait_for_no_sheet(run)
         self.assertTrue(stays_false(lambda: sheets(run), QUIET_PERIOD))
-        self.display.screenshot(self.directory / "engine-own-handling.png")
+        self.display.screenshot(self.directory / "after-three-refusals.png")
         sent = [value for value in self.authorizations(mark) if value]
         self.assertEqual(sent, [basic_header("maker", f"wrong-{attempt}") for attempt in range(3)])
 
-    def test_digest_challenge_gets_no_dialog(self):
-        run, _ = self.open_protected(DIGEST)
+    def test_digest_page_shows_its_401_page_without_a_dialog(self):
+        run, mark = self.open_protected(DIGEST)
+        self.assertEqual(self.wait_for_report(DIGEST, after=mark).data["title"], REFUSED_TITLE)
         self.assertTrue(stays_false(lambda: sheets(run), QUIET_PERIOD))
+        self.display.screenshot(self.directory / "digest.png")
+        self.assertEqual(self.authorizations(mark, DIGEST), [None])
+
+    def test_sign_in_closes_when_its_page_goes_elsewhere_and_the_next_question_shows(self):
+        # The page fetches a protected page, then, while the sign-in waits, goes elsewhere.
+        target = f"{ASK}?{urllib.parse.urlencode({'what': 'alert', 'message': 'On the next page'})}"
+        run, mark = self.open_protected(f"{ASK}?{urllib.parse.urlencode({'what': 'sign-in', 'leave': target})}")
+        self.wait_for_request(BASIC, after=mark)
+        sign_in = wait_for_sheet(run)
+        wait_until_settled(lambda: run.display.picture(run.main_window), message="the page under the sign-in")
+        self.display.screenshot(self.directory / "sign-in-before-leaving.png")
+        leaving = leave_under(self, run, sign_in, "after-leaving.png")
+        answered = wait_for(lambda: self.site.requests(path="/panels/answered", after=leaving),
+                            message="the next page's answer")
+        self.assertEqual([request.query["value"] for request in answered], [["closed"]])
+        self.assertEqual([value for value in self.authorizations(mark) if value], [])

@@ -5,6 +5,8 @@ import json
 import pathlib
 import ssl
 import tempfile
+import threading
+import time
 import unittest
 import urllib.error
 import urllib.request
@@ -133,6 +135,21 @@ class StandInSiteTest(unittest.TestCase):
         self.assertIn('link.download = ".saved"', page)
         _, page = self.fetch("https://api.viviworld.example/auth/desktop/start")
         self.assertNotIn("link.download", page)
+
+    def test_held_path_is_answered_once_it_is_released(self):
+        self.site.hold("/games")
+        answered: list[int] = []
+        waiting = threading.Thread(target=lambda: answered.append(self.fetch("https://outside.test/games")[0]))
+        waiting.start()
+        deadline = time.monotonic() + 10
+        while not self.site.requests(path="/games") and time.monotonic() < deadline:
+            time.sleep(0.01)
+        self.assertTrue(self.site.requests(path="/games"))
+        self.assertEqual(self.fetch("https://viviworld.example/desktop")[0], 200)
+        self.assertEqual(answered, [])
+        self.site.release("/games")
+        waiting.join(timeout=10)
+        self.assertEqual(answered, [200])
 
     def test_protected_pages_ask_for_credentials_and_record_what_was_sent(self):
         def basic(user: str, password: str) -> dict[str, str]:

@@ -2,11 +2,15 @@
 // one camera (a test picture) and one microphone (a test tone), so the engine
 // finds capture devices on a machine that has none. The harness puts it on
 // GST_PLUGIN_PATH of the shell it starts; the shell itself knows nothing of it.
+// Each capture that starts adds a line ("camera" or "microphone") to the file
+// VIVI_TEST_CAPTURE_LOG names, when it names one.
 
 // GST_PLUGIN_DEFINE names the package a plugin belongs to.
 #define PACKAGE "vivi-world"
 
 #include <gst/gst.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -29,10 +33,20 @@ struct TestDeviceProviderClass {
 GType testDeviceType();
 GType testDeviceProviderType();
 
+void logCapture(bool camera) {
+  const char* path = g_getenv("VIVI_TEST_CAPTURE_LOG");
+  if (path == nullptr || *path == '\0') return;
+  if (FILE* log = std::fopen(path, "a")) {
+    std::fputs(camera ? "camera\n" : "microphone\n", log);
+    std::fclose(log);
+  }
+}
+
 GstElement* createElement(GstDevice* device, const gchar* name) {
   gchar* kind = gst_device_get_device_class(device);
   const bool camera = g_str_equal(kind, "Video/Source");
   g_free(kind);
+  logCapture(camera);
   GstElement* element = gst_element_factory_make(camera ? "videotestsrc" : "audiotestsrc", name);
   if (element != nullptr) g_object_set(element, "is-live", TRUE, nullptr);
   return element;

@@ -30,3 +30,18 @@ def type_text(run, window: int, text: str) -> None:
     run.display.focus(window)
     subprocess.run(["xdotool", "type", "--delay", "40", "--", text],
                    env={"DISPLAY": run.display.name, "PATH": "/usr/bin:/bin"}, check=True, timeout=COMMAND_TIMEOUT)
+
+
+def leave_under(case, run, question: int, screenshot: str) -> int:
+    """Lets the page under the open question go elsewhere (tests/site/pages/panels/ask.html with
+    &leave= an alert of that page) and answers the alert there: the question has closed by then and
+    the alert is the only dialog. The mark taken before the page left."""
+    leaving = case.site.mark()
+    case.site.respond("/panels/leave", 200)
+    case.wait_for_report("/panels/ask.html", after=leaving)
+    alert = wait_for_sheet(run, besides=(question,))
+    case.assertEqual(sheets(run), [alert])
+    case.display.screenshot(case.directory / screenshot)
+    run.display.key(alert, "Return")
+    wait_for_no_sheet(run)
+    return leaving

@@ -55,6 +55,7 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         if site.behaviour.unreachable:
             self.close_connection = True
             return
+        site.behaviour.wait_while_held(request.path)
         self._route(request)
 
     def _describe(self, number: int, body: bytes) -> Request:

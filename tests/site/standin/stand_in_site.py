@@ -73,8 +73,9 @@ class StandInSite:
         return self
 
     def stop(self) -> None:
-        for path in list(self.behaviour.held):
+        for path in list(self.behaviour.held_ends):
             self.release_end(path)
+        self.behaviour.release_all()
         self._proxy.stop()
         for server in self._servers:
             server.shutdown()
@@ -109,12 +110,12 @@ class StandInSite:
     def hold_end(self, path: str) -> None:
         """Sends only the start of the page at path, on every host, until release_end(path) (or two minutes)."""
         with self.behaviour.lock:
-            self.behaviour.held.setdefault(path, threading.Event())
+            self.behaviour.held_ends.setdefault(path, threading.Event())
 
     def release_end(self, path: str) -> None:
         """Lets the end of the page at path go, to the requests waiting and to those that follow."""
         with self.behaviour.lock:
-            held = self.behaviour.held.pop(path, None)
+            held = self.behaviour.held_ends.pop(path, None)
         if held is not None:
             held.set()
 
@@ -137,6 +138,13 @@ class StandInSite:
 
     def set_sign_in_forwards(self, forwards: bool) -> None:
         self.behaviour.sign_in_forwards = forwards
+
+    def hold(self, path: str) -> None:
+        """Requests for path, on every host, get no answer until release(path) (a minute at the most)."""
+        self.behaviour.hold(path)
+
+    def release(self, path: str) -> None:
+        self.behaviour.release(path)
 
     def set_basic_credentials(self, user: str, password: str) -> None:
         """The only credentials that the Basic-protected pages (/__basic) accept."""

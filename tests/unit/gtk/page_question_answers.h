@@ -48,4 +48,21 @@ class PageQuestionAnswers : public platform::NavigationDelegate, public platform
   }
 };
 
+// Answers as PageQuestionAnswers does, and also lets every navigation go and
+// opens no new window.
+class NavigatingPageAnswers : public PageQuestionAnswers {
+ public:
+  void decidePolicyForNavigationAction(const std::shared_ptr<platform::WebView>&, const platform::NavigationAction&,
+                                       platform::NavigationActionDecisionHandler handler) override {
+    handler(platform::NavigationActionPolicy::Allow);
+  }
+  std::shared_ptr<platform::WebView> createWebViewWithConfiguration(const std::shared_ptr<platform::WebView>&,
+                                                                    const std::shared_ptr<platform::WebViewConfiguration>&,
+                                                                    const platform::NavigationAction&,
+                                                                    const platform::WindowFeatures&) override {
+    return nullptr;
+  }
+  void webViewDidClose(const std::shared_ptr<platform::WebView>&) override {}
+};
+
 }  // namespace vivi::gtk::testing

@@ -17,19 +17,8 @@ using testing::sharedPlatform;
 
 // Allows every navigation and keeps the completions of alerts and
 // confirmations for the test to answer later.
-class HoldingDelegate final : public testing::PageQuestionAnswers {
+class HoldingDelegate final : public testing::NavigatingPageAnswers {
  public:
-  void decidePolicyForNavigationAction(const std::shared_ptr<platform::WebView>&, const platform::NavigationAction&,
-                                       platform::NavigationActionDecisionHandler handler) override {
-    handler(platform::NavigationActionPolicy::Allow);
-  }
-  std::shared_ptr<platform::WebView> createWebViewWithConfiguration(const std::shared_ptr<platform::WebView>&,
-                                                                    const std::shared_ptr<platform::WebViewConfiguration>&,
-                                                                    const platform::NavigationAction&,
-                                                                    const platform::WindowFeatures&) override {
-    return nullptr;
-  }
-  void webViewDidClose(const std::shared_ptr<platform::WebView>&) override {}
   void runJavaScriptAlertPanelWithMessage(const std::shared_ptr<platform::WebView>&, const std::string& message,
                                           const platform::FrameInfo&, std::function<void()> handler) override {
     alertMessage = message;

@@ -4,34 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "native/gtk/engine_question.h"
 #include "native/gtk/gtk_panels.h"
 #include "native/gtk/gtk_window.h"
 #include "native/gtk/permission_dialog.h"
 #include "native/gtk/sheet_queue.h"
 #include "tests/unit/gtk/display_environment.h"
+#include "tests/unit/gtk/shown_sheets.h"
 
 namespace vivi::gtk {
 namespace {
 
 using testing::runUntil;
+using testing::sheetsOn;
 using testing::sharedPlatform;
 
 GtkWidget* widgetOf(const std::shared_ptr<platform::View>& view) {
   return dynamic_cast<const Widget&>(*view).widget();
-}
-
-// The shown dialogs that are transient for the window.
-std::vector<GtkWindow*> sheetsOn(GtkWindow* window) {
-  std::vector<GtkWindow*> shown;
-  GList* toplevels = gtk_window_list_toplevels();
-  for (GList* item = toplevels; item != nullptr; item = item->next) {
-    auto* candidate = GTK_WINDOW(item->data);
-    if (gtk_window_get_transient_for(candidate) == window && gtk_widget_get_visible(GTK_WIDGET(candidate))) {
-      shown.push_back(candidate);
-    }
-  }
-  g_list_free(toplevels);
-  return shown;
 }
 
 class SheetsTest : public ::testing::Test {
@@ -154,6 +143,73 @@ TEST_F(SheetsTest, PermissionQuestionAllowsOnlyWithAllow) {
     EXPECT_EQ(answers, std::vector<bool>{expected});
     ASSERT_TRUE(runUntil([&] { return sheetsOn(window->gtkWindow()).empty(); }));
   }
+}
+
+// The message of a shown dialog.
+std::string textOf(GtkWindow* dialog) {
+  gchar* text = nullptr;
+  g_object_get(dialog, "text", &text, nullptr);
+  std::string copied = text != nullptr ? text : "";
+  g_free(text);
+  return copied;
+}
+
+TEST_F(SheetsTest, SheetsOfAQuestionTakenBackEndOnceAndTheNextSheetShows) {
+  auto refusals = 0;
+  const auto question = std::make_shared<EngineQuestion>([&refusals] { ++refusals; });
+  std::vector<platform::ModalResponse> shownEnds;
+  std::vector<platform::ModalResponse> waitingEnds;
+  std::vector<platform::ModalResponse> otherEnds;
+  {
+    const EngineQuestion::Asking asking(question);
+    beginAlert("asked", shownEnds);
+  }
+  beginAlert("other", otherEnds);
+  {
+    const EngineQuestion::Asking asking(question);
+    beginAlert("asked again", waitingEnds);
+  }
+  ASSERT_TRUE(runUntil([&] { return sheetsOn(window->gtkWindow()).size() == 1; }));
+
+  question->withdraw();
+
+  EXPECT_EQ(shownEnds, std::vector<platform::ModalResponse>{platform::kModalResponseAbort});
+  EXPECT_EQ(waitingEnds, std::vector<platform::ModalResponse>{platform::kModalResponseAbort});
+  EXPECT_TRUE(otherEnds.empty());
+  EXPECT_EQ(refusals, 0);
+  EXPECT_FALSE(question->close());
+  ASSERT_TRUE(runUntil([&] {
+    const auto shown = sheetsOn(window->gtkWindow());
+    return shown.size() == 1 && textOf(shown.front()) == "other";
+  }));
+  gtk_dialog_response(GTK_DIALOG(sheetsOn(window->gtkWindow()).front()), 1000);
+  EXPECT_EQ(otherEnds, std::vector<platform::ModalResponse>{platform::kAlertFirstButtonReturn});
+  EXPECT_EQ(shownEnds.size(), 1u);
+  EXPECT_EQ(waitingEnds.size(), 1u);
+}
+
+TEST_F(SheetsTest, QuestionWhosePageWentIsRefusedOnceUnlessAnsweredBefore) {
+  auto refusals = 0;
+  const auto answered = std::make_shared<EngineQuestion>([&refusals] { ++refusals; });
+  EXPECT_TRUE(answered->close());
+  EXPECT_FALSE(answered->close());
+  answered->refuse();
+  EXPECT_EQ(refusals, 0);
+
+  const auto open = std::make_shared<EngineQuestion>([&refusals] { ++refusals; });
+  std::vector<bool> answers;
+  {
+    const EngineQuestion::Asking asking(open);
+    askForMediaCapture(window->gtkWindow(), "outside.test", platform::MediaCaptureType::Camera,
+                       [&answers](bool allowed) { answers.push_back(allowed); });
+  }
+  ASSERT_TRUE(runUntil([&] { return sheetsOn(window->gtkWindow()).size() == 1; }));
+  open->refuse();
+  open->refuse();
+  EXPECT_EQ(refusals, 1);
+  EXPECT_FALSE(open->close());
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  EXPECT_TRUE(runUntil([&] { return sheetsOn(window->gtkWindow()).empty(); }));
 }
 
 TEST(PermissionQuestion, NamesTheHostAndWhatItWants) {

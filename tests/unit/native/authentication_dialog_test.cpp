@@ -66,7 +66,9 @@ TEST_F(AuthenticationDialogPaths, OkAnswersTheFieldsAsTypedForTheSession) {
     view(1).typed = password;
     const auto held = platform.panelsDouble.alerts.at(0).lock();
     held->sheet.end(platform::kAlertFirstButtonReturn);
-    held->sheet.end(platform::kAlertFirstButtonReturn);
+    // A later end, whatever its response, reaches the window and answers nothing more.
+    held->sheet.end(platform::kAlertSecondButtonReturn);
+    EXPECT_EQ(held->sheet.ends.size(), 2u);
     EXPECT_THAT(*answers, ElementsAre(Answer{AuthChallengeDisposition::UseCredential,
                                              platform::Credential{user, password,
                                                                   platform::CredentialPersistence::ForSession}}));
@@ -77,7 +79,10 @@ TEST_F(AuthenticationDialogPaths, AnyOtherEndCancels) {
   for (const platform::ModalResponse response : {platform::kAlertSecondButtonReturn, platform::kModalResponseAbort}) {
     platform.panelsDouble.alerts.clear();
     const auto answers = challenge(web(), AuthenticationMethod::HttpBasic, 1);
-    alert().sheet.end(response);
+    const auto held = platform.panelsDouble.alerts.at(0).lock();
+    held->sheet.end(response);
+    held->sheet.end(platform::kAlertFirstButtonReturn);
+    EXPECT_EQ(held->sheet.ends.size(), 2u);
     EXPECT_THAT(*answers, ElementsAre(Answer{AuthChallengeDisposition::CancelAuthenticationChallenge, std::nullopt}));
   }
 }

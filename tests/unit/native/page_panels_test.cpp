@@ -61,7 +61,10 @@ TEST_F(PagePanels, AlertCompletesOnceHoweverItsSheetEnds) {
     const auto calls = runAlert(web(), "m");
     const auto held = platform.panelsDouble.alerts.at(0).lock();
     held->sheet.end(response);
+    EXPECT_EQ(*calls, 1);
+    // A second end reaches the window too, and answers nothing more.
     held->sheet.end(response);
+    EXPECT_EQ(held->sheet.ends.size(), 2u);
     EXPECT_EQ(*calls, 1);
   }
 }
@@ -82,6 +85,22 @@ TEST_F(PagePanels, ConfirmationIsTrueOnlyForOk) {
     EXPECT_TRUE(answers->empty());
     alert().sheet.end(response);
     EXPECT_THAT(*answers, ElementsAre(expected));
+  }
+}
+
+TEST_F(PagePanels, ConfirmationIsAnsweredByTheFirstEndOfItsSheet) {
+  const std::vector<std::pair<platform::ModalResponse, platform::ModalResponse>> ends = {
+      {platform::kAlertSecondButtonReturn, platform::kAlertFirstButtonReturn},
+      {platform::kAlertFirstButtonReturn, platform::kModalResponseAbort}};
+  for (const auto& [first, second] : ends) {
+    SCOPED_TRACE(first);
+    platform.panelsDouble.alerts.clear();
+    const auto answers = runConfirm(web(), "Twice?");
+    const auto held = platform.panelsDouble.alerts.at(0).lock();
+    held->sheet.end(first);
+    held->sheet.end(second);
+    EXPECT_THAT(held->sheet.ends, ElementsAre(first, second));
+    EXPECT_THAT(*answers, ElementsAre(first == platform::kAlertFirstButtonReturn));
   }
 }
 
@@ -110,7 +129,8 @@ TEST_F(PagePanels, OpenPanelAnswersTheChosenFilesInOrderOnlyForOk) {
     openPanel().chosen = files;
     const auto held = platform.panelsDouble.openPanels.at(0).lock();
     held->sheet.end(response);
-    held->sheet.end(response);
+    held->sheet.end(platform::kModalResponseOK);
+    EXPECT_EQ(held->sheet.ends.size(), 2u);
     ASSERT_EQ(answers->size(), 1u);
     if (response == platform::kModalResponseOK) {
       EXPECT_EQ(answers->front(), files);

@@ -323,7 +323,9 @@ void FakeView::setPlaceholderString(const std::string& text) {
 
 void FakeSheet::end(platform::ModalResponse response) {
   const auto kept = std::move(panel);
-  if (auto handler = std::exchange(completionHandler, nullptr)) handler(response);
+  ends.push_back(response);
+  log->add(name + ".sheetEnded(" + std::to_string(response) + ")");
+  if (completionHandler) completionHandler(response);
 }
 
 void FakeAlert::setMessageText(const std::string& text) {
@@ -355,7 +357,7 @@ void FakeAlert::setInitialFirstResponder(std::shared_ptr<platform::View> view) {
 
 void FakeAlert::beginSheetModalForWindow(platform::Window& window,
                                          platform::SheetCompletionHandler completionHandler) {
-  sheet = FakeSheet{&window, std::move(completionHandler), shared_from_this()};
+  sheet = FakeSheet{&log_, name, &window, std::move(completionHandler), shared_from_this(), {}};
   log_.add(name + ".beginSheetModalForWindow");
 }
 
@@ -366,7 +368,7 @@ void FakeOpenPanel::setAllowsMultipleSelection(bool allowed) {
 
 void FakeOpenPanel::beginSheetModalForWindow(platform::Window& window,
                                              platform::SheetCompletionHandler completionHandler) {
-  sheet = FakeSheet{&window, std::move(completionHandler), shared_from_this()};
+  sheet = FakeSheet{&log_, name, &window, std::move(completionHandler), shared_from_this(), {}};
   log_.add(name + ".beginSheetModalForWindow");
 }
 

@@ -306,12 +306,17 @@ class FakeView : public platform::TextField {
 };
 
 // A sheet that waits until the test ends it. Like the platform's, it keeps
-// its panel alive while it shows.
+// its panel alive while it shows. Unlike the platform's, it can be ended more
+// than once: every end is logged and handed to the completion handler, so a
+// test sees whatever the shell does with a second end.
 struct FakeSheet {
+  EventLog* log = nullptr;
+  std::string name;
   platform::Window* window = nullptr;
   platform::SheetCompletionHandler completionHandler;
   std::shared_ptr<void> panel;
-  // Ends the sheet with the response, once.
+  // Every response the sheet was ended with, in order.
+  std::vector<platform::ModalResponse> ends;
   void end(platform::ModalResponse response);
 };
 
