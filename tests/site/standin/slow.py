@@ -20,7 +20,10 @@ def parts(seconds: str | None) -> tuple[float, bytes, bytes]:
         wait = min(max(float(seconds or "3"), 0.0), LONGEST)
     except ValueError:
         wait = 3.0
-    document = pages.document("Slow", "<h1>Slow</h1><p>Still loading.</p>").encode("utf-8")
+    # Coloured to its top edge, so what covers that edge stands out against it.
+    body = ("<div style=\"position:fixed;left:0;top:0;right:0;bottom:0;background:#ffe8b0\">"
+            "<h1>Slow</h1><p>Still loading.</p></div>")
+    document = pages.document("Slow", body).encode("utf-8")
     split = document.rindex(b"</body>")
     return wait, document[:split], document[split:]
 
