@@ -2,7 +2,9 @@
 
 /__slow?seconds=N sends the start of its document at once and the rest N seconds later (at most
 30), so the browser shows a page that is still loading. /__silent?seconds=N takes the request and
-answers nothing for N seconds (default and at most 120), then closes the connection."""
+answers nothing for N seconds (default and at most 120), then closes the connection.
+/__down?until=T closes the connection without an answer until the time T (milliseconds since the
+epoch), as a server that is down would; from then on it answers with a page."""
 
 import time
 
@@ -11,6 +13,7 @@ from . import pages
 PATH = "/__slow"
 LONGEST = 30.0
 SILENT_PATH = "/__silent"
+DOWN_PATH = "/__down"
 LONGEST_SILENCE = 120.0
 
 
@@ -50,3 +53,16 @@ def keep_silent(handler, seconds: str | None) -> None:
         wait = LONGEST_SILENCE
     time.sleep(wait)
     handler.close_connection = True
+
+
+
+def is_down(until: str | None) -> bool:
+    """Whether a server down until the given time (milliseconds since the epoch) is down now."""
+    try:
+        return time.time() < float(until or "0") / 1e3
+    except ValueError:
+        return False
+
+
+def back_page() -> str:
+    return pages.document("Back", "<h1>Back</h1><p>The server answers again.</p>")
