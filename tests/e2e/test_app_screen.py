@@ -8,7 +8,7 @@ import unittest
 from harness import AppTestCase, stays_false, wait_for
 from harness.app import SCREEN_BACKGROUND
 
-SLOW = "/__slow?seconds=8"
+SLOW = "/__slow?seconds=12"
 BASIC = "/__basic"
 CAMERA = "/app/camera.html"
 BAR_COLOUR = "8AB4F8"
@@ -28,9 +28,11 @@ class AppScreenTest(AppTestCase):
     def test_loading_bar_shows_over_the_top_edge_while_a_page_loads_and_goes_after(self):
         run, mark = self.open_from_games(SLOW)
         self.wait_for_request("/__slow", after=mark)
-        wait_for(lambda: self.colour_at(run, 4, 2) == SLOW_PAGE_COLOUR, message="the slow page's first part")
-        wait_for(lambda: self.colour_at(run, 4, 0) == BAR_COLOUR, message="the loading bar's filled part")
-        top, second, below = self.top_rows(run, 3, self.directory / "loading-bar.png")
+
+        def bar_over_the_slow_page():
+            rows = self.top_rows(run, 3, self.directory / "loading-bar.png")
+            return rows if rows[0][4] == BAR_COLOUR and rows[2][4] == SLOW_PAGE_COLOUR else None
+        top, second, below = wait_for(bar_over_the_slow_page, message="the loading bar over the slow page")
         width = run.geometry().width
         filled = next((x for x, colour in enumerate(top) if colour != BAR_COLOUR), width)
         # Two pixels high, filled from the left edge to part of the width while the page loads.
