@@ -14,8 +14,9 @@ namespace vivi::app::qt {
 // as that part, so the page shows through the rest of the track. Qt composes
 // the page and everything painted over it again whenever any of it changes;
 // a window of its own is drawn alone, so the page pays nothing for the bar
-// while it fills. Without a fraction, or with nothing filled yet, that
-// window is hidden.
+// while it fills, and is composed again only when the bar goes, to show
+// what lay below it.
+// Without a fraction, or with nothing filled yet, that window is hidden.
 class LoadingBar : public QWidget {
   Q_OBJECT
 
