@@ -17,16 +17,23 @@ run interleaved: one warm-up each, then the repetitions alternating.
   site included. Each hop also reports its navigation timing; its time from navigation start to
   the load event less the waits on the network (connecting, and request to last response byte)
   is the engine's own work on the load: the navigation decision, the main-frame guard's check,
-  parsing, scripts (the script bridge among them) and the load event. What the shell adds to a
-  page load is the difference of that work's trimmed mean (the middle 80 % of all hops of all
-  runs) from the bare program's; the engine reports it in whole milliseconds, so the mean of many
-  hops is what resolves a fraction of one.
+  parsing, scripts (the script bridge among them) and the load event. Each program's figure is
+  that work's trimmed mean (the middle 80 % of all hops of all runs); the engine reports it in
+  whole milliseconds, so the mean of many hops is what resolves a fraction of one. What the shell
+  adds to a page load is the median, over the repetitions, of the difference between the shell's
+  run and the bare program's run that followed it (each run's own trimmed mean): the two runs of
+  a pair meet the same load on the machine, so other work that comes and goes moves the pairs
+  less than it moves the two programs' figures.
+- CPU time per page load: the CPU time the program's whole process tree spends over the hops,
+  divided by their number. It counts work on any thread, on the way of the load or beside it (the
+  software rendering of the window among it); it is printed for information.
 
 Medians, ratios and PASS/FAIL against the targets are printed; a FAIL does not fail the run.
 """
 
 import argparse
 import dataclasses
+import os
 import pathlib
 import signal
 import statistics
@@ -47,7 +54,7 @@ from harness.trust import make_trust_bundle  # noqa: E402
 from harness.xserver import start_xvfb  # noqa: E402
 
 from bench_site import BenchSite  # noqa: E402
-from process_memory import tree_memory  # noqa: E402
+from process_memory import process_tree, tree_memory  # noqa: E402
 
 TIME_RATIO_TARGET = 1.05
 MEMORY_TARGET_MB = 5.0
@@ -55,6 +62,7 @@ PAGE_LOAD_TARGET_MS = 1.0
 LOAD_TIMEOUT = 60.0
 MB = 1e6
 TRIM = 0.1
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
 
 @dataclasses.dataclass(frozen=True)
@@ -74,6 +82,9 @@ class Measurement:
     by_frame: bool
     page_load: float | None
     engine_work: list[float]
+    cpu_per_load: float
+    # The repetition the run belongs to; 0 for a warm-up.
+    repetition: int = 0
 
 
 def environment_for(name: str, directory: pathlib.Path, display: str, bus: str, proxy: str) -> ShellEnvironment:
@@ -93,6 +104,21 @@ def engine_work(timing: dict) -> float | None:
     except (KeyError, TypeError):
         return None
     return (total - network) / 1e3
+
+
+def tree_cpu_time(root: int) -> float:
+    """Seconds of CPU time, user and system, of the process tree's living processes so far."""
+    ticks = 0
+    for pid in process_tree(root):
+        try:
+            with open(f"/proc/{pid}/stat") as stat:
+                text = stat.read()
+        except OSError:
+            continue
+        # After the parenthesised command name: state is field 3, utime and stime are fields 14 and 15.
+        fields = text[text.rindex(")") + 2:].split()
+        ticks += int(fields[11]) + int(fields[12])
+    return ticks / CLOCK_TICKS
 
 
 def trimmed_mean(values: list[float]) -> float | None:
@@ -118,15 +144,17 @@ def measure(program: Program, site: BenchSite, bundle: pathlib.Path, log: pathli
             return None
         time.sleep(settle)
         memory, by_frame = tree_memory(process.pid)
+        cpu_before = tree_cpu_time(process.pid)
         clock.release()
         clock.wait_for_load(clock.hops, LOAD_TIMEOUT)
+        cpu_per_load = (tree_cpu_time(process.pid) - cpu_before) / clock.hops
         arrivals = clock.arrivals()
         # From the first hop on: the way from the home page to hop 1 waited for the memory reading.
         intervals = [arrivals[hop + 1] - arrivals[hop] for hop in range(1, clock.hops)
                      if hop in arrivals and hop + 1 in arrivals]
         works = [engine_work(timing) for hop, timing in clock.timings().items() if hop > 0]
         return Measurement(loaded - started, memory, by_frame, statistics.median(intervals) if intervals else None,
-                           [work for work in works if work is not None])
+                           [work for work in works if work is not None], cpu_per_load)
     finally:
         process.stop()
 
@@ -136,7 +164,18 @@ def describe(measurement: Measurement) -> str:
     work = trimmed_mean(measurement.engine_work)
     work_text = f"{work * 1e3:6.2f} ms" if work is not None else "  none"
     return (f"start-up {measurement.startup * 1e3:8.1f} ms, memory {measurement.memory / MB:7.1f} MB, "
-            f"page load {page_load} (engine work {work_text})")
+            f"page load {page_load} (engine work {work_text}, CPU {measurement.cpu_per_load * 1e3:6.1f} ms)")
+
+
+def paired_differences(shell: list[Measurement], bare: list[Measurement]) -> list[float]:
+    """Per repetition with both runs' engine work: the shell's trimmed mean less the bare program's."""
+    bare_work = {run.repetition: trimmed_mean(run.engine_work) for run in bare}
+    differences = []
+    for run in shell:
+        work, other = trimmed_mean(run.engine_work), bare_work.get(run.repetition)
+        if work is not None and other is not None:
+            differences.append(work - other)
+    return differences
 
 
 def verdict(passed: bool) -> str:
@@ -161,6 +200,7 @@ def summarise(shell: list[Measurement], bare: list[Measurement], label: str = "V
     row("page load (ms)", [median(runs, "page_load") for runs in (shell, bare)], 1e3)
     works = [work(runs) for runs in (shell, bare)]
     row("engine work, trimmed (ms)", works, 1e3)
+    row("CPU per page load (ms)", [median(runs, "cpu_per_load") for runs in (shell, bare)], 1e3)
     if not all(run.by_frame for run in shell + bare):
         print("  warning: memory summed from resident sizes in some runs, not counted by page frame")
 
@@ -170,10 +210,13 @@ def summarise(shell: list[Measurement], bare: list[Measurement], label: str = "V
     difference = (median(shell, "memory") - median(bare, "memory")) / MB
     print(f"Memory above the bare engine: {difference:+.2f} MB (target at most {MEMORY_TARGET_MB:g} MB): "
           f"{verdict(difference <= MEMORY_TARGET_MB)}")
-    if None not in works:
-        added = (works[0] - works[1]) * 1e3
-        print(f"Added to a page load's engine work: {added:+.2f} ms (target under {PAGE_LOAD_TARGET_MS:g} ms): "
-              f"{verdict(added < PAGE_LOAD_TARGET_MS)}")
+    differences = paired_differences(shell, bare)
+    if differences:
+        added = statistics.median(differences) * 1e3
+        quarters = statistics.quantiles(differences, n=4) if len(differences) > 1 else None
+        spread = f", middle half {quarters[0] * 1e3:+.2f} to {quarters[2] * 1e3:+.2f} ms" if quarters else ""
+        print(f"Added to a page load's engine work: {added:+.2f} ms, median of {len(differences)} pairs of runs"
+              f"{spread} (target under {PAGE_LOAD_TARGET_MS:g} ms): {verdict(added < PAGE_LOAD_TARGET_MS)}")
 
 
 def run_interleaved(programs: list[Program], site: BenchSite, bundle: pathlib.Path, directory: pathlib.Path,
@@ -188,7 +231,7 @@ def run_interleaved(programs: list[Program], site: BenchSite, bundle: pathlib.Pa
             run = measure(program, site, bundle, directory / f"{program.name}-{repetition}.log", settle)
             print(f"run {repetition:2} {program.name:5}: {describe(run) if run else 'failed'}", flush=True)
             if run:
-                results[program.name].append(run)
+                results[program.name].append(dataclasses.replace(run, repetition=repetition))
     return results
 
 

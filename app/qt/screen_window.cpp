@@ -62,7 +62,9 @@ void ScreenWindow::draw(const platform::ScreenLayers& layers) {
     }
   }
   // Only what changed is touched: the page below redraws for nothing else.
-  loadingBar_->setFraction(layers.loadingBar);
+  // The bar's filled part is a window over this one, above all it paints:
+  // the overlay covers the bar by taking it away.
+  loadingBar_->setFraction(layers.failureOverlay ? std::nullopt : layers.loadingBar);
   if (failureOverlay_->isVisibleTo(this) != layers.failureOverlay) {
     failureOverlay_->setVisible(layers.failureOverlay);
   }

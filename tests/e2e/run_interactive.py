@@ -12,6 +12,9 @@ the shell (Ctrl+Q or close its window) or press Ctrl+C to end everything.
 
 With --app it starts the cross-platform shell app (vivi-world-app) instead, trusting the site through
 the NSS database of its fresh home, as the app's end-to-end tests do.
+
+The shell's home page (/desktop), and the games page, which is the app's, lead to the shell's page of
+everything to try: tests/site/pages/demo/index.html, or demo/app.html with --app.
 """
 
 import argparse
@@ -95,8 +98,11 @@ def main() -> int:
     try:
         with StandInSite(directory / "certificates", options.domain,
                          log=lambda line: print(line, flush=True)) as site:
-            # The home page leads to a page of everything to try; "/desktop/" answers 404 there.
-            site.set_home_link("/demo/index.html")
+            # The home page, and the games page (the app's home), lead to the shell's page of everything
+            # to try; "/desktop/" answers 404 there.
+            demo = "/demo/app.html" if options.app else "/demo/index.html"
+            site.set_home_link(demo)
+            site.set_games_link(demo)
             site.respond("/desktop/", 404)
             run(options, directory, site, processes, stop)
     except KeyboardInterrupt:

@@ -7,9 +7,10 @@ import unittest
 from harness import AppTestCase, stays_false, wait_for
 from harness.app import BAR_COLOUR, SCREEN_BACKGROUND
 
-SLOW = "/__slow?seconds=8"
+SLOW = "/__slow?seconds=12"
 BASIC = "/__basic"
 CAMERA = "/app/camera.html"
+SLOW_PAGE_COLOUR = "FFE8B0"
 QUIET_PERIOD = 2.0
 
 
@@ -17,21 +18,31 @@ class AppScreenTest(AppTestCase):
     def test_loading_bar_shows_over_the_top_edge_while_a_page_loads_and_goes_after(self):
         run, mark = self.open_from_games(SLOW)
         self.wait_for_request("/__slow", after=mark)
-        wait_for(lambda: self.colour_at(run, 4, 0) == BAR_COLOUR, message="the loading bar's filled part")
-        self.display.screenshot(self.directory / "loading-bar.png")
+
+        def bar_over_the_slow_page():
+            rows = self.top_rows(run, 3, self.directory / "loading-bar.png")
+            return rows if rows[0][4] == BAR_COLOUR and rows[2][4] == SLOW_PAGE_COLOUR else None
+        top, second, below = wait_for(bar_over_the_slow_page, message="the loading bar over the slow page")
         width = run.geometry().width
-        # Its track is transparent: the page shows through the part not yet filled, and below the bar.
-        self.assertNotIn(self.colour_at(run, width - 4, 0), (BAR_COLOUR, SCREEN_BACKGROUND))
-        self.assertNotEqual(self.colour_at(run, 4, 2), BAR_COLOUR)
+        filled = next((x for x, colour in enumerate(top) if colour != BAR_COLOUR), width)
+        # Two pixels high, filled from the left edge to part of the width while the page loads.
+        self.assertTrue(0 < filled < width, f"{filled} of {width} pixels filled")
+        self.assertEqual(second, top)
+        self.assertNotIn(BAR_COLOUR, below)
+        # Its track is transparent: the page shows through the part not yet filled, as it shows below the bar.
+        self.assertEqual(set(top[filled:]), {SLOW_PAGE_COLOUR})
+        self.assertEqual(set(below), {SLOW_PAGE_COLOUR})
         self.wait_for_report("/__slow", after=mark)
-        wait_for(lambda: self.colour_at(run, 4, 0) != BAR_COLOUR, message="the loading bar to go")
+        wait_for(lambda: self.colour_at(run, 4, 0) == SLOW_PAGE_COLOUR, message="the page in place of the bar")
         self.assertFalse(self.overlay_shown(run))
 
     def test_unreachable_site_shows_the_overlay_and_retry_recovers_once_it_answers(self):
         self.site.set_unreachable(True)
         run = self.start_shell()
         wait_for(lambda: self.overlay_shown(run), message="the connection-failure overlay")
-        self.display.screenshot(self.directory / "overlay.png")
+        # It covers the whole window, the loading bar's top edge included.
+        top, second = self.top_rows(run, 2, self.directory / "overlay.png")
+        self.assertEqual(set(top + second), {SCREEN_BACKGROUND})
         x, y = self.retry_button(run)
         self.assertEqual(self.site.reports(path="/games"), [])
 

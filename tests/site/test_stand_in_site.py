@@ -3,12 +3,14 @@
 import base64
 import json
 import pathlib
+import re
 import ssl
 import tempfile
 import threading
 import time
 import unittest
 import urllib.error
+import urllib.parse
 import urllib.request
 
 from standin import StandInSite, s256
@@ -150,6 +152,29 @@ class StandInSiteTest(unittest.TestCase):
         self.site.release("/games")
         waiting.join(timeout=10)
         self.assertEqual(answered, [200])
+
+    def test_a_server_that_is_down_ends_the_connection_unanswered_until_it_is_back(self):
+        now = int(time.time() * 1e3)
+        with self.assertRaises(OSError):
+            self.opener.open(f"https://viviworld.example/__down?until={now + 60_000}", timeout=10)
+        for until in (now - 1, "not-a-time", None):
+            with self.subTest(until=until):
+                query = "" if until is None else f"?until={until}"
+                status, page = self.fetch(f"https://viviworld.example/__down{query}")
+                self.assertEqual(status, 200)
+                self.assertIn("The server answers again.", page)
+
+    def test_the_demo_pages_lead_to_pages_the_site_serves(self):
+        demo = pathlib.Path(__file__).resolve().parent / "pages" / "demo"
+        for page in sorted(demo.glob("*.html")):
+            base = f"https://viviworld.example/demo/{page.name}"
+            self.assertEqual(self.fetch(base)[0], 200)
+            # The site's own behaviours (/__...) answer as their parameters say; the rest is pages and files.
+            for target in re.findall(r'(?:href|src)="([^"#]+)"', page.read_text()):
+                if target.startswith("/__"):
+                    continue
+                with self.subTest(page=page.name, target=target):
+                    self.assertEqual(self.fetch(urllib.parse.urljoin(base, target))[0], 200)
 
     def test_protected_pages_ask_for_credentials_and_record_what_was_sent(self):
         def basic(user: str, password: str) -> dict[str, str]:

@@ -90,6 +90,19 @@ class AppTestCase(ShellTestCase):
                                  "info:"], check=True, capture_output=True, text=True).stdout.strip()
         return answer[:6].upper()
 
+    def top_rows(self, run, count: int, shot: pathlib.Path) -> list[list[str]]:
+        """The colours (RRGGBB) of the run's main window's top count rows, from a screenshot saved to shot."""
+        geometry = run.geometry()
+        self.display.screenshot(shot)
+        text = subprocess.run(["convert", str(shot), "-crop", f"{geometry.width}x{count}+{geometry.x}+{geometry.y}",
+                               "+repage", "-depth", "8", "txt:-"], check=True, capture_output=True, text=True).stdout
+        rows = [[""] * geometry.width for _ in range(count)]
+        for line in text.splitlines()[1:]:
+            place, _, rest = line.partition(":")
+            x, y = (int(value) for value in place.split(","))
+            rows[y][x] = rest.split("#")[1][:6].upper()
+        return rows
+
     def overlay_shown(self, run) -> bool:
         """Whether the connection-failure overlay covers the window's centre."""
         geometry = run.geometry()

@@ -112,6 +112,12 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         if path == "/__attachment":
             self._attachment(_first(request, "name") or "download", _first(request, "inline") is not None)
             return
+        if path == slow.DOWN_PATH:
+            if slow.is_down(_first(request, "until")):
+                self.close_connection = True
+            else:
+                self._page(200, slow.back_page())
+            return
         if path == "/__status":
             code = int(_first(request, "code") or 200)
             self._page(code, pages.status(code))

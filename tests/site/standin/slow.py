@@ -5,7 +5,8 @@
 lets it go (StandInSite.hold_end). /__silent?seconds=N takes the request and answers nothing for N seconds
 (default and at most 120), then closes the connection. A POST to /__upload?rate=N has its body read
 at N bytes a second (at least 1024), as over a slow uplink, and is answered with a page that tells
-how many bytes arrived."""
+how many bytes arrived. /__down?until=T closes the connection without an answer until the time T
+(milliseconds since the epoch), as a server that is down would; from then on it answers with a page."""
 
 import threading
 import time
@@ -15,6 +16,7 @@ from . import pages
 PATH = "/__slow"
 LONGEST = 30.0
 SILENT_PATH = "/__silent"
+DOWN_PATH = "/__down"
 LONGEST_SILENCE = 120.0
 UPLOAD_PATH = "/__upload"
 SLOWEST_RATE = 1024
@@ -36,7 +38,10 @@ def hold(released: threading.Event):
 
 
 def document() -> bytes:
-    return pages.document("Slow", "<h1>Slow</h1><p>Still loading.</p>").encode("utf-8")
+    # Coloured to its top edge, so what covers that edge stands out against it.
+    body = ("<div style=\"position:fixed;left:0;top:0;right:0;bottom:0;background:#ffe8b0\">"
+            "<h1>Slow</h1><p>Still loading.</p></div>")
+    return pages.document("Slow", body).encode("utf-8")
 
 
 def write_late_end(handler, body: bytes, wait) -> None:
@@ -81,3 +86,16 @@ def keep_silent(handler, seconds: str | None) -> None:
         wait = LONGEST_SILENCE
     time.sleep(wait)
     handler.close_connection = True
+
+
+
+def is_down(until: str | None) -> bool:
+    """Whether a server down until the given time (milliseconds since the epoch) is down now."""
+    try:
+        return time.time() < float(until or "0") / 1e3
+    except ValueError:
+        return False
+
+
+def back_page() -> str:
+    return pages.document("Back", "<h1>Back</h1><p>The server answers again.</p>")
